@@ -1,0 +1,368 @@
+#include "app/QuestionFile.h"
+#include "platform/Exceptions.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cerrno>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+std::string Bytes(const QByteArray& bytes) { return std::string(bytes.constData(), bytes.size()); }
+
+}  // namespace
+
+class TestQuestionFile : public QObject {
+  Q_OBJECT
+
+private slots:
+  void init();
+
+  void readLine_data();
+  void readLine();
+  void readLine_longLineWithEndingsAcrossChunks();
+  void reopenStartsTheNewFile();
+  void notOpen();
+
+  void strToInt_data();
+  void strToInt();
+  void strToInt_rejected_data();
+  void strToInt_rejected();
+  void strToInt_keepsLowEightBits();
+
+  void openErrors_data();
+  void openErrors();
+  void inOutErrorText_data();
+  void inOutErrorText();
+
+  void fileExists_data();
+  void fileExists();
+
+private:
+  QString WriteFixture(const QString& name, const QByteArray& bytes);
+
+  std::unique_ptr<QTemporaryDir> FDir;
+};
+
+void TestQuestionFile::init() {
+  FDir = std::make_unique<QTemporaryDir>();
+  QVERIFY(FDir->isValid());
+}
+
+QString TestQuestionFile::WriteFixture(const QString& name, const QByteArray& bytes) {
+  const QString path = FDir->filePath(name);
+  if (!WriteFileBytes(path, Bytes(bytes))) qFatal("cannot write fixture %s", qPrintable(path));
+  return path;
+}
+
+void TestQuestionFile::readLine_data() {
+  QTest::addColumn<QByteArray>("content");
+  QTest::addColumn<QByteArrayList>("lines");
+
+  QTest::newRow("lf-endings") << QByteArray("12\nA\nB\n") << QByteArrayList{"12", "A", "B"};
+  QTest::newRow("crlf-endings") << QByteArray("12\r\nA\r\nB\r\n") << QByteArrayList{"12", "A", "B"};
+  QTest::newRow("lone-cr-dropped") << QByteArray("A\rB\nC") << QByteArrayList{"AB", "C"};
+  QTest::newRow("cr-only-file-is-one-line") << QByteArray("A\rB\rC\r") << QByteArrayList{"ABC"};
+  QTest::newRow("ctrlz-mid-line") << QByteArray("AB\x1a" "CD\r\nE\n")
+                                  << QByteArrayList{"AB", "E"};
+  QTest::newRow("ctrlz-skips-lone-cr-and-second-ctrlz")
+      << QByteArray("A\x1a\rB\x1a" "C\nD") << QByteArrayList{"A", "D"};
+  QTest::newRow("ctrlz-at-end-is-empty-line") << QByteArray("A\n\x1a") << QByteArrayList{"A", ""};
+  QTest::newRow("ctrlz-without-lf-at-end") << QByteArray("A\x1a" "BC") << QByteArrayList{"A"};
+  QTest::newRow("missing-final-lf") << QByteArray("A\nlast") << QByteArrayList{"A", "last"};
+  QTest::newRow("blank-only-line-kept") << QByteArray("A\n   \n\nB\n")
+                                        << QByteArrayList{"A", "   ", "", "B"};
+  QTest::newRow("leading-trailing-blanks-kept") << QByteArray(" x \n") << QByteArrayList{" x "};
+  QTest::newRow("bom-bytes-kept") << QByteArray("\xEF\xBB\xBF" "12\r\n")
+                                  << QByteArrayList{"\xEF\xBB\xBF" "12"};
+  QTest::newRow("cp1251-bytes-unchanged") << QByteArray("\xCF\xEE\xF7\xE0\xF2\xE8&\xFF\x01\n")
+                                          << QByteArrayList{"\xCF\xEE\xF7\xE0\xF2\xE8&\xFF\x01"};
+  QTest::newRow("empty-file") << QByteArray() << QByteArrayList{};
+  QTest::newRow("only-lf") << QByteArray("\n") << QByteArrayList{""};
+}
+
+// Every file is read past its end a few times: the end reads as an empty line each time.
+void TestQuestionFile::readLine() {
+  QFETCH(QByteArray, content);
+  QFETCH(QByteArrayList, lines);
+
+  TQuestionFile file;
+  file.Open(Bytes(WriteFixture("q.txt", content).toLocal8Bit()));
+  QVERIFY(file.IsOpen());
+  for (const QByteArray& expected : lines)
+    QCOMPARE(QByteArray::fromStdString(file.ReadLine()), expected);
+  for (int i = 0; i < 3; ++i) QCOMPARE(file.ReadLine(), std::string());
+  file.Close();
+  QVERIFY(!file.IsOpen());
+}
+
+// A 10 MB line, then a CR LF pair and a Ctrl-Z tail that straddle the read buffer, so that
+// state carried from one chunk to the next is exercised.
+void TestQuestionFile::readLine_longLineWithEndingsAcrossChunks() {
+  const int longLength = 10 * 1024 * 1024;
+  QByteArray content(longLength, 'a');
+  for (int i = 4095; i < longLength; i += 65536) content[i] = '\r';
+  QByteArray expectedLong;
+  expectedLong.reserve(longLength);
+  for (char c : content)
+    if (c != '\r') expectedLong.append(c);
+  content += "\r\nB\x1a";
+  content += QByteArray(200 * 1024, 'z');
+  content += "\r\nC";
+
+  TQuestionFile file;
+  file.Open(Bytes(WriteFixture("long.txt", content).toLocal8Bit()));
+  const std::string first = file.ReadLine();
+  QCOMPARE(first.size(), size_t(expectedLong.size()));
+  QVERIFY(first == Bytes(expectedLong));
+  QCOMPARE(file.ReadLine(), std::string("B"));
+  QCOMPARE(file.ReadLine(), std::string("C"));
+  QCOMPARE(file.ReadLine(), std::string());
+}
+
+// Opening again drops the first file with its buffered bytes and reads the second from its start.
+void TestQuestionFile::reopenStartsTheNewFile() {
+  const std::string first = Bytes(WriteFixture("first.txt", "1\n2\n3\n").toLocal8Bit());
+  const std::string second = Bytes(WriteFixture("second.txt", "x\ny").toLocal8Bit());
+
+  TQuestionFile file;
+  file.Open(first);
+  QCOMPARE(file.ReadLine(), std::string("1"));
+  file.Open(second);
+  QVERIFY(file.IsOpen());
+  QCOMPARE(file.ReadLine(), std::string("x"));
+  QCOMPARE(file.ReadLine(), std::string("y"));
+  QCOMPARE(file.ReadLine(), std::string());
+  file.Open(first);
+  QCOMPARE(file.ReadLine(), std::string("1"));
+}
+
+// Reading or closing without an open file fails with error 103, also after a failed open and
+// after a close; a failed open leaves no file open.
+void TestQuestionFile::notOpen() {
+  const std::string path = Bytes(WriteFixture("q.txt", "A\n").toLocal8Bit());
+  auto expectNotOpen = [](TQuestionFile& file) {
+    QVERIFY(!file.IsOpen());
+    try {
+      file.ReadLine();
+      QFAIL("ReadLine did not throw");
+    } catch (const EInOutError& error) {
+      QCOMPARE(error.ErrorCode, 103);
+      QCOMPARE(error.Message(), std::string("I/O error 103"));
+    }
+    try {
+      file.Close();
+      QFAIL("Close did not throw");
+    } catch (const EInOutError& error) {
+      QCOMPARE(error.ErrorCode, 103);
+      QCOMPARE(error.Message(), std::string("I/O error 103"));
+    }
+  };
+
+  TQuestionFile fresh;
+  expectNotOpen(fresh);
+
+  TQuestionFile closed;
+  closed.Open(path);
+  closed.Close();
+  expectNotOpen(closed);
+
+  TQuestionFile failed;
+  failed.Open(path);
+  const std::string missing = Bytes(FDir->filePath("missing.txt").toLocal8Bit());
+  QVERIFY_THROWS_EXCEPTION(EInOutError, failed.Open(missing));
+  expectNotOpen(failed);
+}
+
+void TestQuestionFile::strToInt_data() {
+  QTest::addColumn<QByteArray>("text");
+  QTest::addColumn<int>("value");
+
+  QTest::newRow("decimal") << QByteArray("12") << 12;
+  QTest::newRow("leading-blank") << QByteArray(" 12") << 12;
+  QTest::newRow("leading-blanks") << QByteArray("   12") << 12;
+  QTest::newRow("plus") << QByteArray("+12") << 12;
+  QTest::newRow("minus") << QByteArray("-12") << -12;
+  QTest::newRow("zero") << QByteArray("0") << 0;
+  QTest::newRow("decimal-leading-zeros") << QByteArray("000000000000012") << 12;
+  QTest::newRow("dollar") << QByteArray("$0C") << 12;
+  QTest::newRow("0x") << QByteArray("0x0C") << 12;
+  QTest::newRow("0X-lower-digits") << QByteArray("0X0c") << 12;
+  QTest::newRow("x") << QByteArray("x1F") << 31;
+  QTest::newRow("X-mixed-case") << QByteArray("X1f") << 31;
+  QTest::newRow("hex-all-ones-is-minus-one") << QByteArray("$FFFFFFFF") << -1;
+  QTest::newRow("hex-sign-bit") << QByteArray("$80000000") << int(INT32_MIN);
+  QTest::newRow("minus-hex") << QByteArray("-$1") << -1;
+  QTest::newRow("minus-hex-wraps") << QByteArray("-$80000000") << int(INT32_MIN);
+  QTest::newRow("blank-sign-hex") << QByteArray(" +0x10") << 16;
+  QTest::newRow("hex-leading-zeros-not-counted") << QByteArray("$00000000FF") << 255;
+  QTest::newRow("max") << QByteArray("2147483647") << int(INT32_MAX);
+  QTest::newRow("min") << QByteArray("-2147483648") << int(INT32_MIN);
+  QTest::newRow("300") << QByteArray("300") << 300;
+  QTest::newRow("hex-1FF") << QByteArray("$1FF") << 511;
+}
+
+void TestQuestionFile::strToInt() {
+  QFETCH(QByteArray, text);
+  QFETCH(int, value);
+  QCOMPARE(StrToInt(Bytes(text)), int32_t(value));
+}
+
+void TestQuestionFile::strToInt_rejected_data() {
+  QTest::addColumn<QByteArray>("text");
+
+  QTest::newRow("trailing-blank") << QByteArray("12 ");
+  QTest::newRow("empty") << QByteArray("");
+  QTest::newRow("blank-only") << QByteArray(" ");
+  QTest::newRow("lone-plus") << QByteArray("+");
+  QTest::newRow("lone-minus") << QByteArray("-");
+  QTest::newRow("lone-dollar") << QByteArray("$");
+  QTest::newRow("lone-0x") << QByteArray("0x");
+  QTest::newRow("sign-lone-x") << QByteArray("-x");
+  QTest::newRow("double-minus") << QByteArray("--1");
+  QTest::newRow("plus-minus") << QByteArray("+-1");
+  QTest::newRow("blank-after-sign") << QByteArray("- 1");
+  QTest::newRow("sign-after-prefix") << QByteArray("$-1");
+  QTest::newRow("above-max") << QByteArray("2147483648");
+  QTest::newRow("below-min") << QByteArray("-2147483649");
+  QTest::newRow("far-above-max") << QByteArray("99999999999999999999999999");
+  QTest::newRow("nine-hex-digits") << QByteArray("$100000000");
+  QTest::newRow("hex-not-digit") << QByteArray("$1G");
+  QTest::newRow("decimal-with-hex-digit") << QByteArray("1A");
+  QTest::newRow("inner-blank") << QByteArray("1 2");
+  QTest::newRow("utf8-bom") << QByteArray("\xEF\xBB\xBF" "12");
+  QTest::newRow("decimal-point") << QByteArray("1.0");
+  QTest::newRow("leading-tab") << QByteArray("\t12");
+  QTest::newRow("cr-left-in-text") << QByteArray("12\r");
+}
+
+void TestQuestionFile::strToInt_rejected() {
+  QFETCH(QByteArray, text);
+  try {
+    StrToInt(Bytes(text));
+    QFAIL("no EConvertError");
+  } catch (const EConvertError& error) {
+    QCOMPARE(error.Message(), "'" + Bytes(text) + "' is not a valid integer value");
+  }
+}
+
+void TestQuestionFile::strToInt_keepsLowEightBits() {
+  QCOMPARE(uint8_t(StrToInt("300")), uint8_t(44));
+  QCOMPARE(uint8_t(StrToInt("-1")), uint8_t(255));
+  QCOMPARE(uint8_t(StrToInt("$1FF")), uint8_t(255));
+}
+
+void TestQuestionFile::openErrors_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<int>("errorCode");
+  QTest::addColumn<QString>("text");
+
+  QTest::newRow("missing-file") << "missing" << ENOENT << "File not found";
+  QTest::newRow("missing-folder") << "missing-folder" << ENOENT << "File not found";
+  QTest::newRow("folder-in-place-of-file") << "folder" << ENOENT << "File not found";
+  QTest::newRow("path-through-file") << "through-file" << ENOTDIR << "Invalid filename";
+  QTest::newRow("name-too-long") << "too-long" << ENAMETOOLONG << "Invalid filename";
+  QTest::newRow("permission-denied") << "denied" << EACCES << "File access denied";
+}
+
+void TestQuestionFile::openErrors() {
+  QFETCH(QString, kind);
+  QFETCH(int, errorCode);
+  QFETCH(QString, text);
+
+  const QString existing = WriteFixture("q.txt", "1\n");
+  QString path;
+  if (kind == "missing") {
+    path = FDir->filePath("none.txt");
+  } else if (kind == "missing-folder") {
+    path = FDir->filePath("none/q.txt");
+  } else if (kind == "folder") {
+    path = FDir->filePath("Ris");
+    QVERIFY(QDir().mkpath(path));
+  } else if (kind == "through-file") {
+    path = existing + "/q.txt";
+  } else if (kind == "too-long") {
+    path = FDir->filePath(QString(300, 'n') + ".txt");
+  } else if (kind == "denied") {
+    if (geteuid() == 0) QSKIP("root opens files regardless of their permissions");
+    QVERIFY(QFile::setPermissions(existing, QFileDevice::Permissions()));
+    path = existing;
+  }
+
+  TQuestionFile file;
+  try {
+    file.Open(Bytes(path.toLocal8Bit()));
+    QFAIL("Open did not throw");
+  } catch (const EInOutError& error) {
+    QCOMPARE(error.ErrorCode, errorCode);
+    QCOMPARE(QString::fromStdString(error.Message()), text);
+  }
+  QVERIFY(!file.IsOpen());
+}
+
+void TestQuestionFile::inOutErrorText_data() {
+  QTest::addColumn<int>("errorNumber");
+  QTest::addColumn<QString>("text");
+
+  QTest::newRow("ENOENT") << ENOENT << "File not found";
+  QTest::newRow("ENOTDIR") << ENOTDIR << "Invalid filename";
+  QTest::newRow("ENAMETOOLONG") << ENAMETOOLONG << "Invalid filename";
+  QTest::newRow("EMFILE") << EMFILE << "Too many open files";
+  QTest::newRow("ENFILE") << ENFILE << "Too many open files";
+  QTest::newRow("EACCES") << EACCES << "File access denied";
+  QTest::newRow("EPERM") << EPERM << "File access denied";
+  QTest::newRow("EIO") << EIO << QString("I/O error %1").arg(EIO);
+  QTest::newRow("EISDIR") << EISDIR << QString("I/O error %1").arg(EISDIR);
+}
+
+void TestQuestionFile::inOutErrorText() {
+  QFETCH(int, errorNumber);
+  QFETCH(QString, text);
+  QCOMPARE(QString::fromStdString(InOutErrorText(errorNumber)), text);
+}
+
+void TestQuestionFile::fileExists_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<bool>("exists");
+
+  QTest::newRow("file") << "file" << true;
+  QTest::newRow("empty-file") << "empty-file" << true;
+  QTest::newRow("folder") << "folder" << false;
+  QTest::newRow("missing") << "missing" << false;
+  QTest::newRow("empty-path") << "empty-path" << false;
+  QTest::newRow("link-to-file") << "link-to-file" << true;
+  QTest::newRow("dangling-link") << "dangling-link" << false;
+}
+
+void TestQuestionFile::fileExists() {
+  QFETCH(QString, kind);
+  QFETCH(bool, exists);
+
+  const QString file = WriteFixture("q.txt", "1\n");
+  QString path;
+  if (kind == "file") {
+    path = file;
+  } else if (kind == "empty-file") {
+    path = WriteFixture("empty.jpg", QByteArray());
+  } else if (kind == "folder") {
+    path = FDir->filePath("Ris");
+    QVERIFY(QDir().mkpath(path));
+  } else if (kind == "missing") {
+    path = FDir->filePath("none.txt");
+  } else if (kind == "link-to-file") {
+    path = FDir->filePath("link.txt");
+    QVERIFY(QFile::link(file, path));
+  } else if (kind == "dangling-link") {
+    path = FDir->filePath("dangling.txt");
+    QVERIFY(QFile::link(FDir->filePath("none.txt"), path));
+  }
+  QCOMPARE(FileExists(Bytes(path.toLocal8Bit())), exists);
+}
+
+QTEST_MAIN(TestQuestionFile)
+#include "tst_questionfile.moc"
