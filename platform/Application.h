@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+class QApplication;
+class TCustomForm;
+
+// The application object: the Qt application, the platform's input rules and font
+// substitutes, the main window and the message loop.
+class TApplication {
+public:
+  TApplication(int& argc, char** argv);
+  ~TApplication();
+
+  void Initialize();
+  // Creates a window; the first one created becomes the main window.
+  template <class T> void CreateForm(T*& form) {
+    form = new T();
+    if (!FMainForm) FMainForm = form;
+  }
+  // Shows the main window and runs the message loop until it is closed.
+  int Run();
+
+private:
+  std::unique_ptr<QApplication> FApp;
+  TCustomForm* FMainForm = nullptr;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/Font.h"
+#include "platform/Types.h"
+
+#include <QColor>
+#include <string>
+
+class QPainter;
+
+enum TPenStyle { psSolid, psClear };
+enum TPenMode { pmCopy };
+enum TBrushStyle { bsSolid, bsClear };
+
+struct TPen {
+  TColor Color = clBlack;
+  int Width = 1;
+  TPenStyle Style = psSolid;
+  TPenMode Mode = pmCopy;
+};
+
+struct TBrush {
+  TColor Color = clWhite;
+  TBrushStyle Style = bsSolid;
+};
+
+// Drawing on a control during its paint, with exact pixel coverage: fills and rectangles cover
+// Left..Right-1 and Top..Bottom-1, lines leave out their end point.
+class TCanvas {
+public:
+  explicit TCanvas(QPainter& painter);
+
+  TPen Pen;
+  TBrush Brush;
+  TFont Font;
+
+  void FillRect(const TRect& rect);                 // with the brush colour
+  void FillSolid(const TRect& rect, TColor color);  // brush untouched
+  void Rectangle(int X1, int Y1, int X2, int Y2);
+  void RoundRect(int X1, int Y1, int X2, int Y2, int cornerWidth, int cornerHeight);
+  void MoveTo(int X, int Y);
+  void LineTo(int X, int Y);
+  void SetPixel(int X, int Y, TColor color);
+  TSize TextExtent(const std::string& text);
+  int TextWidth(const std::string& text) { return TextExtent(text).cx; }
+  int TextHeight(const std::string& text) { return TextExtent(text).cy; }
+  void TextRect(const TRect& clip, int X, int Y, const std::string& text);
+  void DrawFocusRect(const TRect& rect);
+
+  QPainter& Painter() { return FPainter; }
+
+private:
+  void ThinLine(int X1, int Y1, int X2, int Y2, TColor color);
+
+  QPainter& FPainter;
+  TPoint FPenPos;
+};
+
+// The QColor of a colour, system colours resolved now.
+QColor ToQColor(TColor color);

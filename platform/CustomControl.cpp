@@ -1,0 +1,176 @@
+#include "platform/CustomControl.h"
+
+#include "platform/ErrorBox.h"
+#include "platform/EventRouter.h"
+#include "platform/Exceptions.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+TCustomControl::TCustomControl(QWidget* owner) : QWidget(owner) {
+  TEventRouter::Install();
+  // Paint clears the whole control itself, so nothing beneath needs drawing first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::TabFocus);
+}
+
+void TCustomControl::SetBounds(int left, int top, int width, int height) {
+  setGeometry(left, top, width, height);
+}
+
+bool TCustomControl::TabStop() const { return focusPolicy() != Qt::NoFocus; }
+
+// A control that is no tab stop can still be focused by code and by its own press handling.
+void TCustomControl::SetTabStop(bool tabStop) {
+  setFocusPolicy(tabStop ? Qt::TabFocus : Qt::ClickFocus);
+}
+
+void TCustomControl::SetCursor(TCursor cursor) {
+  if (cursor == crHandPoint)
+    setCursor(Qt::PointingHandCursor);
+  else
+    unsetCursor();
+}
+
+void TCustomControl::SetFocus() {
+  if (!isEnabled() || !isVisible())
+    throw EInvalidOperation("Cannot focus a disabled or invisible window");
+  setFocus(Qt::OtherFocusReason);
+}
+
+TCanvas& TCustomControl::Canvas() {
+  if (!FCanvas) throw EInvalidOperation("Canvas does not allow drawing");
+  return *FCanvas;
+}
+
+TColor TCustomControl::BackgroundColor() const {
+  const QWidget* parent = parentWidget();
+  const QColor c = (parent ? parent->palette() : palette()).color(QPalette::Window);
+  return ColorRGB(c.red(), c.green(), c.blue());
+}
+
+void TCustomControl::PaintTo(QPainter& painter) {
+  TCanvas canvas(painter);
+  canvas.FillSolid(Rect(0, 0, width(), height()), BackgroundColor());
+  FCanvas = &canvas;
+  ++FPaintCount;
+  try {
+    Paint();
+  } catch (const std::exception& error) {
+    ShowExceptionLater(error);
+  }
+  FCanvas = nullptr;
+}
+
+void TCustomControl::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  PaintTo(painter);
+}
+
+void TCustomControl::DispatchMouseEnter() { Guarded([this] { CMMouseEnter(); }); }
+void TCustomControl::DispatchMouseLeave() { Guarded([this] { CMMouseLeave(); }); }
+void TCustomControl::DispatchLeftPress(bool doubleClick) {
+  Guarded([this, doubleClick] { doubleClick ? WMLButtonDblClk() : WMLButtonDown(); });
+}
+void TCustomControl::DispatchLeftRelease() { Guarded([this] { WMLButtonUp(); }); }
+void TCustomControl::DispatchRightButton(bool down) {
+  Guarded([this, down] { down ? WMRButtonDown() : WMRButtonUp(); });
+}
+void TCustomControl::DispatchKeyDown(uint16_t key) { Guarded([this, key] { WMKeyDown(key); }); }
+void TCustomControl::DispatchKeyUp(uint16_t key) { Guarded([this, key] { WMKeyUp(key); }); }
+void TCustomControl::DispatchDialogChar(unsigned char ch) {
+  Guarded([this, ch] { CMDialogChar(ch); });
+}
+void TCustomControl::DispatchDialogKey(uint16_t key) { Guarded([this, key] { CMDialogKey(key); }); }
+void TCustomControl::DispatchEnter() { Guarded([this] { CMEnter(); }); }
+void TCustomControl::DispatchExit() { Guarded([this] { CMExit(); }); }
+
+// Qt would mark the control for repaint on every focus change; the handlers decide that.
+void TCustomControl::focusInEvent(QFocusEvent*) { Guarded([this] { WMSetFocus(); }); }
+void TCustomControl::focusOutEvent(QFocusEvent*) { Guarded([this] { WMKillFocus(); }); }
+
+// Keys normally reach the control through the router; these catch events sent to the widget
+// directly.
+void TCustomControl::keyPressEvent(QKeyEvent* event) {
+  DispatchKeyDown(VirtualKeyOf(event->key()));
+}
+void TCustomControl::keyReleaseEvent(QKeyEvent* event) {
+  if (!event->isAutoRepeat()) DispatchKeyUp(VirtualKeyOf(event->key()));
+}
+
+// Pointer input normally goes through the router, which never lets Qt see a press on a
+// control; these handle events sent to the widget directly.
+void TCustomControl::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton)
+    DispatchLeftPress(false);
+  else if (event->button() == Qt::RightButton)
+    DispatchRightButton(true);
+}
+void TCustomControl::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton)
+    DispatchLeftRelease();
+  else if (event->button() == Qt::RightButton)
+    DispatchRightButton(false);
+}
+void TCustomControl::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) DispatchLeftPress(true);
+}
+
+// Qt repaints a widget whose Enabled changes; here the new look waits for the next paint.
+void TCustomControl::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::EnabledChange) return;
+  QWidget::changeEvent(event);
+}
+
+// Enter and leave come from the router, which reports them while a button is held too.
+void TCustomControl::enterEvent(QEnterEvent*) {}
+void TCustomControl::leaveEvent(QEvent*) {}
+
+uint16_t VirtualKeyOf(int qtKey) {
+  switch (qtKey) {
+  case Qt::Key_Return:
+  case Qt::Key_Enter: return VK_RETURN;
+  case Qt::Key_Escape: return VK_ESCAPE;
+  case Qt::Key_Space: return VK_SPACE;
+  case Qt::Key_Tab: return 9;
+  case Qt::Key_Backspace: return 8;
+  case Qt::Key_Shift: return 16;
+  case Qt::Key_Control: return 17;
+  case Qt::Key_Alt: return 18;
+  default: break;
+  }
+  if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
+    return static_cast<uint16_t>(qtKey);
+  return 0;
+}
+
+unsigned char MnemonicOf(const std::string& caption) {
+  unsigned char mnemonic = 0;
+  for (size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    mnemonic = static_cast<unsigned char>(caption[i + 1]);
+    ++i;
+  }
+  return mnemonic;
+}
+
+bool IsAccel(unsigned char ch, const std::string& caption) {
+  const unsigned char mnemonic = MnemonicOf(caption);
+  if (mnemonic == 0) return false;
+  auto upper = [](unsigned char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c;
+  };
+  return upper(ch) == upper(mnemonic);
+}
+
+std::string StripFirstAmpersand(const std::string& caption) {
+  std::string s = caption;
+  const size_t p = s.find('&');
+  if (p != std::string::npos) s.erase(p, 1);
+  return s;
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "platform/Canvas.h"
+#include "platform/Types.h"
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+class TCustomControl;
+using TNotifyEvent = std::function<void(TCustomControl* Sender)>;
+
+enum TCursor { crDefault, crHandPoint };
+
+// Virtual key codes of the keys the controls look at.
+constexpr uint16_t VK_RETURN = 13;
+constexpr uint16_t VK_ESCAPE = 27;
+constexpr uint16_t VK_SPACE = 32;
+
+// A windowed control that draws itself. The platform turns Qt's events into the handlers
+// below: the pointer is never captured (a release goes to the control under the pointer, and
+// enter and leave are reported while a button is held), Enter and Escape are offered to every
+// control of the window as dialog keys, and typed characters as possible mnemonics.
+class TCustomControl : public QWidget {
+  Q_OBJECT
+
+public:
+  explicit TCustomControl(QWidget* owner);
+
+  void SetBounds(int left, int top, int width, int height);
+  int Left() const { return x(); }
+  int Top() const { return y(); }
+  int Width() const { return width(); }
+  int Height() const { return height(); }
+  void SetWidth(int width) { SetBounds(x(), y(), width, height()); }
+  void SetHeight(int height) { SetBounds(x(), y(), width(), height); }
+
+  bool Enabled() const { return isEnabled(); }
+  void SetEnabled(bool enabled) { setEnabled(enabled); }
+  bool TabStop() const;
+  void SetTabStop(bool tabStop);
+  void SetCursor(TCursor cursor);
+
+  // Mark for repaint: drawn after the current event and its handlers have finished.
+  void Invalidate() { update(); }
+  // Repaint at once: drawn before the call returns.
+  void Repaint() { repaint(); }
+  // Throws EInvalidOperation when the control is disabled or not shown.
+  void SetFocus();
+  bool Focused() const { return hasFocus(); }
+
+  // The canvas of the paint in progress; only valid inside Paint.
+  TCanvas& Canvas();
+  // Paints the control, background clearing included, onto any painter (tests use images).
+  void PaintTo(QPainter& painter);
+  int PaintCount() const { return FPaintCount; }
+
+  // The platform's event entry points, also used by the router; each guards its handler.
+  void DispatchMouseEnter();
+  void DispatchMouseLeave();
+  void DispatchLeftPress(bool doubleClick);
+  void DispatchLeftRelease();
+  void DispatchRightButton(bool down);
+  void DispatchKeyDown(uint16_t key);
+  void DispatchKeyUp(uint16_t key);
+  void DispatchDialogChar(unsigned char ch);
+  void DispatchDialogKey(uint16_t key);
+  void DispatchEnter();
+  void DispatchExit();
+
+protected:
+  virtual void Paint() = 0;
+
+  virtual void CMMouseEnter() {}
+  virtual void CMMouseLeave() {}
+  virtual void WMLButtonDown() {}
+  virtual void WMLButtonUp() {}
+  virtual void WMLButtonDblClk() {}
+  virtual void WMRButtonDown() {}
+  virtual void WMRButtonUp() {}
+  virtual void WMSetFocus() {}
+  virtual void WMKillFocus() {}
+  virtual void CMEnter() {}
+  virtual void CMExit() {}
+  virtual void WMKeyDown(uint16_t /*key*/) {}
+  virtual void WMKeyUp(uint16_t /*key*/) {}
+  virtual void CMDialogChar(unsigned char /*ch*/) {}
+  virtual void CMDialogKey(uint16_t /*key*/) {}
+
+  // The colour the platform clears the control to before Paint: the parent's background.
+  virtual TColor BackgroundColor() const;
+
+  void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+private:
+  TCanvas* FCanvas = nullptr;
+  int FPaintCount = 0;
+};
+
+// The virtual key code of a Qt key, 0 for keys the controls never look at.
+uint16_t VirtualKeyOf(int qtKey);
+
+// The mnemonic of a caption: the byte after the last single "&" ("&&" is a literal ampersand),
+// 0 when there is none.
+unsigned char MnemonicOf(const std::string& caption);
+// Whether a typed character selects the mnemonic of a caption: a-z without regard to case,
+// every other byte exactly.
+bool IsAccel(unsigned char ch, const std::string& caption);
+// The caption as drawn: its first "&" removed.
+std::string StripFirstAmpersand(const std::string& caption);

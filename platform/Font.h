@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/Types.h"
+
+#include <QFont>
+#include <cstdint>
+#include <string>
+
+constexpr uint8_t DEFAULT_CHARSET = 1;
+constexpr uint8_t RUSSIAN_CHARSET = 204;
+
+// A font as the controls describe it: face name, character height in pixels, style and colour.
+class TFont {
+public:
+  std::string Name = "MS Sans Serif";
+  int Height = 11;
+  bool Bold = false;
+  bool Italic = false;
+  TColor Color = clWindowText;
+  uint8_t Charset = DEFAULT_CHARSET;
+
+  void Assign(const TFont& source) { *this = source; }
+  bool operator==(const TFont& o) const {
+    return Name == o.Name && Height == o.Height && Bold == o.Bold && Italic == o.Italic &&
+           Color == o.Color && Charset == o.Charset;
+  }
+
+  // The installed font that stands for this one, at the same pixel height.
+  QFont ToQFont() const;
+};
+
+// The installed family that stands for a face name of the original platform.
+QString SubstituteFamily(const std::string& name);

@@ -1,0 +1,26 @@
+#include "platform/Label.h"
+
+#include "platform/Canvas.h"
+#include "platform/Win1251.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+TLabel::TLabel(QWidget* parent) : QWidget(parent) {
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TLabel::SetCaption(const std::string& caption) {
+  if (caption == FCaption) return;
+  FCaption = caption;
+  update();
+}
+
+void TLabel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QFont font = FFont.ToQFont();
+  painter.setFont(font);
+  painter.setPen(ToQColor(FFont.Color));
+  painter.drawText(QPoint(0, QFontMetrics(font).ascent()), Win1251ToUnicode(FCaption));
+}

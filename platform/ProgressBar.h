@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QProgressBar>
+
+// A vertical, smooth progress bar whose position stays within 0 ... Max. A maximum of 0 shows
+// an empty bar, never a busy animation.
+class TProgressBar : public QProgressBar {
+  Q_OBJECT
+
+public:
+  explicit TProgressBar(QWidget* parent);
+
+  void SetBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
+  void SetMax(int max);
+  int Max() const { return FMax; }
+  void SetPosition(int position);
+  int Position() const { return FPosition; }
+  void SetStep(int step) { FStep = step; }
+  // Advances the position by one step, stopping at the maximum.
+  void StepIt();
+
+private:
+  void ApplyRange();
+
+  int FMax = 100;
+  int FPosition = 0;
+  int FStep = 10;
+};

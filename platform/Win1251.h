@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+// Texts are Windows-1251 byte strings; they become Unicode only to be drawn.
+QString Win1251ToUnicode(const std::string& bytes);
+
+// The Windows-1251 bytes of a Unicode text; characters outside the code page become "?".
+std::string UnicodeToWin1251(const QString& text);
+
+// The Windows-1251 bytes of a UTF-8 literal of the source code.
+std::string Cp1251(const char* utf8);
+
+// The byte of one character, 0 when the code page has no such character.
+unsigned char UnicodeCharToWin1251(QChar ch);
