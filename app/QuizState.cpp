@@ -1,0 +1,13 @@
+#include "app/QuizState.h"
+
+TQuizState QuizState;
+
+void TQuizState::Reset() {
+  AnswerPending = false;
+  RightCount = WrongCount = QuestionTotal = Remaining = 0;
+  for (std::string& a : Answers) a.clear();
+  QuestionFileName.clear();
+  RankText4to5.clear();
+  RankText6to7.clear();
+  if (QuestionFile.IsOpen()) QuestionFile.Close();
+}

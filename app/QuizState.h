@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/QuestionFile.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// The quiz's variables: one record for the program's lifetime. Counts are 8-bit and wrap.
+struct TQuizState {
+  bool AnswerPending = false;
+  uint8_t RightCount = 0;
+  uint8_t WrongCount = 0;
+  uint8_t QuestionTotal = 0;
+  uint8_t Remaining = 0;
+  // The current question's answers in file order; Answer(1) is the right one.
+  std::array<std::string, 5> Answers;
+  std::string QuestionFileName;
+  std::string RankText4to5;
+  std::string RankText6to7;
+  TQuestionFile QuestionFile;
+
+  std::string& Answer(int position) { return Answers[size_t(position - 1)]; }
+  // Back to the zeroed state of a program start, closing a file left open.
+  void Reset();
+};
+
+extern TQuizState QuizState;

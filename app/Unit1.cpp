@@ -1,0 +1,288 @@
+#include "app/Unit1.h"
+
+#include "app/QuestionFile.h"
+#include "app/QuizRules.h"
+#include "app/QuizState.h"
+#include "platform/Random.h"
+#include "platform/Win1251.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+TFont MakeFont(const char* name, int height, bool bold, TColor color,
+               uint8_t charset = RUSSIAN_CHARSET, bool italic = false) {
+  TFont font;
+  font.Name = name;
+  font.Height = height;
+  font.Bold = bold;
+  font.Italic = italic;
+  font.Color = color;
+  font.Charset = charset;
+  return font;
+}
+
+TPanel* MakePanel(QWidget* parent, int left, int top, int width, int height, TBevelCut outer,
+                  TBevelCut inner, int bevelWidth, TColor color, const TFont& font,
+                  const char* caption) {
+  auto* panel = new TPanel(parent);
+  panel->SetBounds(left, top, width, height);
+  panel->SetBevels(outer, inner, bevelWidth);
+  panel->SetColor(color);
+  panel->Font() = font;
+  panel->SetCaption(Cp1251(caption));
+  return panel;
+}
+
+TLabel* MakeLabel(QWidget* parent, int left, int top, int width, int height, const TFont& font,
+                  const char* caption) {
+  auto* label = new TLabel(parent);
+  label->SetBounds(left, top, width, height);
+  label->Font() = font;
+  label->SetCaption(Cp1251(caption));
+  return label;
+}
+
+TProgressBar* MakeBar(QWidget* parent, int left) {
+  auto* bar = new TProgressBar(parent);
+  bar->SetBounds(left, 26, 17, 197);
+  bar->SetStep(1);
+  return bar;
+}
+
+TxpButton* MakeButton(QWidget* parent, int left, int top, int width, int height, TColor color,
+                      const char* caption) {
+  auto* button = new TxpButton(parent);
+  button->SetBounds(left, top, width, height);
+  button->SetCaption(Cp1251(caption));
+  button->SetFont(MakeFont("MS Sans Serif", 13, true, color));
+  button->SetCursor(crHandPoint);
+  return button;
+}
+
+TxpCheckBox* MakeCheckBox(QWidget* parent, int left, const char* caption) {
+  auto* box = new TxpCheckBox(parent);
+  box->SetBounds(left, 397, 41, 17);
+  box->SetCaption(Cp1251(caption));
+  box->SetColor(clBtnFace);
+  box->SetAlignment(cbaRight);
+  box->SetFont(MakeFont("MS Sans Serif", 11, false, clWindowText, DEFAULT_CHARSET));
+  box->SetCursor(crHandPoint);
+  return box;
+}
+
+std::string Decimal(int value) { return std::to_string(value); }
+
+} // namespace
+
+TForm1::TForm1() {
+  QuizState.Reset();
+  CreateLayout();
+  Form1 = this;
+}
+
+TForm1::~TForm1() {
+  if (Form1 == this) Form1 = nullptr;
+}
+
+// Controls are created in their stacking order: later ones lie above earlier ones.
+void TForm1::CreateLayout() {
+  SetCaption("Velmor");
+  SetClientSize(283, 422);
+  SetColor(clMenu);
+  SetIconFiles({":/resources/icon-32.png", ":/resources/icon-48.png", ":/resources/icon-64.png",
+                ":/resources/icon-128.png", ":/resources/icon-256.png"});
+
+  auto* Image2 = new TImage(this);
+  Image2->SetBounds(0, 0, 283, 422);
+  Image2->LoadFromResource(":/resources/background.jpg");
+
+  Panel1 = MakePanel(this, 25, 24, 235, 217, bvRaised, bvLowered, 2, clBtnFace,
+                     MakeFont("Times New Roman", 96, true, clRed), "");
+  Image1 = new TImage(Panel1);
+  Image1->SetBounds(4, 4, 227, 209);
+  Image1->LoadFromResource(":/resources/title.jpg");
+  Label1 = MakeLabel(Panel1, 19, 45, 197, 17,
+                     MakeFont("Times New Roman", 15, true, ColorRGB(64, 0, 128)),
+                     "Ліцей інформатики № 1");
+  Label2 = MakeLabel(Panel1, 56, 182, 129, 15,
+                     MakeFont("Times New Roman", 13, false, ColorRGB(128, 0, 64), RUSSIAN_CHARSET,
+                              true),
+                     "Автор: О. Коваль");
+  Label3 = MakeLabel(Panel1, 73, 196, 90, 15, MakeFont("Times New Roman", 13, false, clBlack),
+                     "м. Полтава");
+  Label4 = MakeLabel(Panel1, 105, 169, 25, 14, MakeFont("Times New Roman", 11, false, clBlack),
+                     "V 3.1");
+
+  const TFont counterWhite = MakeFont("MS Sans Serif", 11, true, clWhite);
+  const TFont counterBlack = MakeFont("MS Sans Serif", 11, true, clBlack);
+  Panel2 = MakePanel(this, 9, 223, 17, 17, bvLowered, bvNone, 1, clGreen, counterWhite, "0");
+  Panel3 = MakePanel(this, 259, 223, 17, 17, bvLowered, bvNone, 1, clRed, counterWhite, "0");
+  Panel4 = MakePanel(this, 25, 0, 234, 24, bvRaised, bvNone, 2, clSilver,
+                     MakeFont("MS Sans Serif", 13, false, clNavy, DEFAULT_CHARSET),
+                     "Ваш статус: \"Профан!\"");
+  Panel5 = MakePanel(this, 9, 9, 17, 17, bvLowered, bvNone, 1, clGreen, counterBlack, "0");
+  Panel6 = MakePanel(this, 259, 9, 17, 17, bvLowered, bvNone, 1, clRed, counterBlack, "0");
+  for (TPanel* counter : {Panel2, Panel3, Panel5, Panel6}) counter->SetTabStop(true);
+
+  ProgressBar1 = MakeBar(this, 9);
+  ProgressBar2 = MakeBar(this, 259);
+
+  xpButton1 = MakeButton(this, 82, 393, 105, 26, clRed, "Почати");
+  xpButton1->SetEnabled(false);
+  const int answerTops[5] = {245, 274, 303, 332, 361};
+  TxpButton** answers[5] = {&xpButton2, &xpButton3, &xpButton4, &xpButton5, &xpButton6};
+  for (int i = 0; i < 5; ++i)
+    *answers[i] = MakeButton(this, 14, answerTops[i], 255, 27, clWindowText, " ");
+
+  xpCheckBox1 = MakeCheckBox(this, 14, "Uk");
+  xpCheckBox2 = MakeCheckBox(this, 228, "Ru");
+
+  xpButton1->OnClick = [this](TCustomControl* Sender) { xpButton1Click(Sender); };
+  for (TxpButton* button : AnswerButtons())
+    button->OnClick = [this](TCustomControl* Sender) { xpButtonClick(Sender); };
+  xpCheckBox1->OnClick = [this](TCustomControl* Sender) { xpCheckBox1Click(Sender); };
+  xpCheckBox2->OnClick = [this](TCustomControl* Sender) { xpCheckBox1Click(Sender); };
+
+  QWidget* const tabOrder[] = {xpCheckBox1, xpButton2, xpButton3,    xpButton4,
+                               xpButton5,   Panel2,    xpButton6,    xpButton1,
+                               Panel3,      Panel5,    Panel6,       ProgressBar1,
+                               ProgressBar2, xpCheckBox2};
+  for (size_t i = 0; i + 1 < std::size(tabOrder); ++i)
+    QWidget::setTabOrder(tabOrder[i], tabOrder[i + 1]);
+  // The first control of the tab order takes the focus when the window first becomes active.
+  xpCheckBox1->setFocus(Qt::OtherFocusReason);
+}
+
+std::array<TxpButton*, 5> TForm1::AnswerButtons() const {
+  return {xpButton2, xpButton3, xpButton4, xpButton5, xpButton6};
+}
+
+void TForm1::xpButton1Click(TCustomControl*) {
+  for (TLabel* label : {Label1, Label2, Label3, Label4}) label->SetVisible(false);
+  xpButton1->SetEnabled(false);
+
+  bool proceed = true;
+  if (xpButton1->Caption() == Cp1251("Почати")) {
+    if (FileExists(QuizState.QuestionFileName)) {
+      QuizState.RightCount = 0;
+      QuizState.WrongCount = 0;
+      QuizState.QuestionFile.Open(QuizState.QuestionFileName);
+      QuizState.QuestionTotal = static_cast<uint8_t>(StrToInt(QuizState.QuestionFile.ReadLine()));
+      QuizState.Remaining = QuizState.QuestionTotal;
+      Panel5->SetCaption(Decimal(QuizState.Remaining));
+      Panel6->SetCaption(Decimal(QuizState.Remaining));
+      ProgressBar1->SetMax(QuizState.QuestionTotal);
+      ProgressBar2->SetMax(QuizState.QuestionTotal);
+    } else {
+      xpButton2->SetCaption(Cp1251("Текстовий файл не знайдено!"));
+      proceed = false;
+    }
+  }
+
+  // The new colours show when each button is next drawn.
+  for (TxpButton* button : AnswerButtons()) button->Font().Color = clBlack;
+  if (!proceed) return;
+
+  const std::string pictureName = QuizState.QuestionFile.ReadLine();
+  if (!pictureName.empty()) {
+    const std::string picturePath = "Ris/" + pictureName + ".jpg";
+    if (FileExists(picturePath)) {
+      try {
+        Image1->LoadFromFile(picturePath);
+      } catch (...) {
+        // Keep the file in step with its blocks: the failed question's answers are skipped,
+        // so the next press reads the next picture name.
+        for (int i = 0; i < 5; ++i) QuizState.QuestionFile.ReadLine();
+        throw;
+      }
+    } else {
+      xpButton2->SetCaption(Cp1251("Графічний файл не знайдено!"));
+    }
+
+    const uint8_t score = static_cast<uint8_t>(
+        RoundQuotient(int64_t(QuizState.RightCount) * 11, QuizState.QuestionTotal));
+    if (auto rank = RankText(score, QuizState.RankText4to5, QuizState.RankText6to7))
+      Panel4->SetCaption(*rank);
+
+    Panel5->SetCaption(Decimal(QuizState.Remaining));
+    Panel6->SetCaption(Decimal(QuizState.Remaining));
+
+    Randomize();
+    QuizState.AnswerPending = true;
+    const std::array<int, 5> order = ShuffleOrder(Random);
+    for (int i = 1; i <= 5; ++i) QuizState.Answer(i) = QuizState.QuestionFile.ReadLine();
+
+    // Every answer button is drawn again at once in black, also when its caption stays.
+    const std::array<TxpButton*, 5> buttons = AnswerButtons();
+    for (size_t i = 0; i < 5; ++i) {
+      const std::string& answer = QuizState.Answer(order[i]);
+      if (buttons[i]->Caption() == answer)
+        buttons[i]->Repaint();
+      else
+        buttons[i]->SetCaption(answer);
+    }
+
+    xpButton1->SetCaption(Cp1251(xpCheckBox1->Checked() ? "Далі" : "Далее"));
+  } else {
+    Image1->SetVisible(false);
+    Panel5->SetCaption(Decimal(QuizState.Remaining));
+    Panel6->SetCaption(Decimal(QuizState.Remaining));
+    Panel1->SetCaption(GradeText(QuizState.RightCount, QuizState.QuestionTotal));
+    for (TxpButton* button : AnswerButtons()) button->SetEnabled(false);
+    QuizState.QuestionFile.Close();
+  }
+}
+
+void TForm1::xpButtonClick(TCustomControl* Sender) {
+  auto* clicked = static_cast<TxpButton*>(Sender);
+  // The answer buttons are disabled only once the quiz is over; a mnemonic can still click a
+  // disabled button, and then there is nothing left to judge.
+  if (!clicked->Enabled()) return;
+
+  // Each focus change marks the buttons for repaint, so all five show the colours set below
+  // once this handler has returned.
+  for (TxpButton* button : AnswerButtons()) button->SetFocus();
+  if (xpCheckBox1->Checked() || xpCheckBox2->Checked()) {
+    xpButton1->SetEnabled(true);
+    xpButton1->SetFocus();
+  }
+  if (!QuizState.AnswerPending) return;
+
+  --QuizState.Remaining;
+  const std::string& right = QuizState.Answer(1);
+  if (clicked->Caption() == right) {
+    ++QuizState.RightCount;
+    clicked->Font().Color = clLime;
+    ProgressBar1->StepIt();
+    Panel2->SetCaption(Decimal(QuizState.RightCount));
+  } else {
+    clicked->Font().Color = clRed;
+    ++QuizState.WrongCount;
+    ProgressBar2->StepIt();
+    Panel3->SetCaption(Decimal(QuizState.WrongCount));
+    for (TxpButton* button : AnswerButtons()) {
+      if (button->Caption() == right) button->Font().Color = clGreen;
+    }
+  }
+  QuizState.AnswerPending = false;
+}
+
+void TForm1::xpCheckBox1Click(TCustomControl*) {
+  xpButton1->SetEnabled(true);
+  xpButton1->SetFocus();
+  if (xpCheckBox1->Checked()) {
+    xpCheckBox1->SetEnabled(false);
+    xpCheckBox2->SetEnabled(false);
+    QuizState.QuestionFileName = "Ris/vopruk.txt";
+    QuizState.RankText4to5 = Cp1251("Статус: \"Молодший спеціаліст!\"");
+    QuizState.RankText6to7 = Cp1251("Статус: \"Старший спеціаліст!\"");
+  }
+  if (xpCheckBox2->Checked()) {
+    xpCheckBox1->SetEnabled(false);
+    xpCheckBox2->SetEnabled(false);
+    QuizState.QuestionFileName = "Ris/voprru.txt";
+    QuizState.RankText4to5 = Cp1251("Статус: \"Младший специалист!\"");
+    QuizState.RankText6to7 = Cp1251("Статус: \"Старший специалист!\"");
+  }
+}
