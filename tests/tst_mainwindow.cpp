@@ -1,0 +1,217 @@
+// The main window's fixed layout: geometry, captions, fonts, stacking, tab order and focus.
+#include "app/QuizState.h"
+#include "app/Unit1.h"
+#include "platform/Win1251.h"
+#include "support/TestSupport.h"
+
+#include <QScreen>
+#include <QtTest>
+#include <memory>
+
+class TestMainWindow : public QObject {
+  Q_OBJECT
+
+private:
+  std::unique_ptr<TForm1> form;
+
+  QWidget* ByName(const QString& name) {
+    const QHash<QString, QWidget*> controls = {
+        {"Panel1", form->Panel1},         {"Image1", form->Image1},
+        {"Label1", form->Label1},         {"Label2", form->Label2},
+        {"Label3", form->Label3},         {"Label4", form->Label4},
+        {"Panel2", form->Panel2},         {"Panel3", form->Panel3},
+        {"Panel4", form->Panel4},         {"Panel5", form->Panel5},
+        {"Panel6", form->Panel6},         {"ProgressBar1", form->ProgressBar1},
+        {"ProgressBar2", form->ProgressBar2}, {"xpButton1", form->xpButton1},
+        {"xpButton2", form->xpButton2},   {"xpButton3", form->xpButton3},
+        {"xpButton4", form->xpButton4},   {"xpButton5", form->xpButton5},
+        {"xpButton6", form->xpButton6},   {"xpCheckBox1", form->xpCheckBox1},
+        {"xpCheckBox2", form->xpCheckBox2}};
+    return controls.value(name);
+  }
+
+private slots:
+  void init() {
+    form = std::make_unique<TForm1>();
+    form->ShowCentered();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+  }
+  void cleanup() { form.reset(); }
+
+  void window() {
+    QCOMPARE(form->size(), QSize(283, 422));
+    QCOMPARE(form->minimumSize(), form->maximumSize());
+    QCOMPARE(form->windowTitle(), QString("Velmor"));
+    QVERIFY(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!form->windowIcon().isNull());
+    QCOMPARE(form->windowIcon().actualSize(QSize(32, 32)), QSize(32, 32));
+    QCOMPARE(form->Color(), clMenu);
+    if (qEnvironmentVariableIsSet("VELMOR_SCREENSHOT"))
+      form->screen()->grabWindow(form->winId()).save(qEnvironmentVariable("VELMOR_SCREENSHOT"));
+  }
+
+  void geometry_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("Panel1") << "Panel1" << QRect(25, 24, 235, 217);
+    QTest::newRow("Image1") << "Image1" << QRect(4, 4, 227, 209);
+    QTest::newRow("Label1") << "Label1" << QRect(19, 45, 197, 17);
+    QTest::newRow("Label2") << "Label2" << QRect(56, 182, 129, 15);
+    QTest::newRow("Label3") << "Label3" << QRect(73, 196, 90, 15);
+    QTest::newRow("Label4") << "Label4" << QRect(105, 169, 25, 14);
+    QTest::newRow("Panel2") << "Panel2" << QRect(9, 223, 17, 17);
+    QTest::newRow("Panel3") << "Panel3" << QRect(259, 223, 17, 17);
+    QTest::newRow("Panel4") << "Panel4" << QRect(25, 0, 234, 24);
+    QTest::newRow("Panel5") << "Panel5" << QRect(9, 9, 17, 17);
+    QTest::newRow("Panel6") << "Panel6" << QRect(259, 9, 17, 17);
+    QTest::newRow("ProgressBar1") << "ProgressBar1" << QRect(9, 26, 17, 197);
+    QTest::newRow("ProgressBar2") << "ProgressBar2" << QRect(259, 26, 17, 197);
+    QTest::newRow("xpButton1") << "xpButton1" << QRect(82, 393, 105, 26);
+    QTest::newRow("xpButton2") << "xpButton2" << QRect(14, 245, 255, 27);
+    QTest::newRow("xpButton3") << "xpButton3" << QRect(14, 274, 255, 27);
+    QTest::newRow("xpButton4") << "xpButton4" << QRect(14, 303, 255, 27);
+    QTest::newRow("xpButton5") << "xpButton5" << QRect(14, 332, 255, 27);
+    QTest::newRow("xpButton6") << "xpButton6" << QRect(14, 361, 255, 27);
+    QTest::newRow("xpCheckBox1") << "xpCheckBox1" << QRect(14, 397, 41, 17);
+    QTest::newRow("xpCheckBox2") << "xpCheckBox2" << QRect(228, 397, 41, 17);
+  }
+  void geometry() {
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    QWidget* control = ByName(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), place);
+    QVERIFY(control->isVisible());
+  }
+
+  void captions() {
+    QCOMPARE(form->Panel1->Caption(), std::string());
+    QCOMPARE(form->Panel4->Caption(), Cp1251("Ваш статус: \"Профан!\""));
+    for (TPanel* counter : {form->Panel2, form->Panel3, form->Panel5, form->Panel6})
+      QCOMPARE(counter->Caption(), std::string("0"));
+    QCOMPARE(form->Label4->Caption(), std::string("V 3.1"));
+    QCOMPARE(form->Label2->Caption().rfind(Cp1251("Автор: "), 0), size_t(0));
+    QCOMPARE(form->xpButton1->Caption(), Cp1251("Почати"));
+    QVERIFY(!form->xpButton1->Enabled());
+    for (TxpButton* b : {form->xpButton2, form->xpButton3, form->xpButton4, form->xpButton5,
+                         form->xpButton6}) {
+      QCOMPARE(b->Caption(), std::string(" "));
+      QVERIFY(b->Enabled());
+      QCOMPARE(b->cursor().shape(), Qt::PointingHandCursor);
+    }
+    QCOMPARE(form->xpCheckBox1->Caption(), std::string("Uk"));
+    QCOMPARE(form->xpCheckBox2->Caption(), std::string("Ru"));
+    for (TxpCheckBox* box : {form->xpCheckBox1, form->xpCheckBox2}) {
+      QVERIFY(!box->Checked());
+      QVERIFY(box->Enabled());
+      QCOMPARE(box->Alignment(), cbaRight);
+      QCOMPARE(box->Color(), clBtnFace);
+      QCOMPARE(box->cursor().shape(), Qt::PointingHandCursor);
+    }
+    QCOMPARE(form->xpButton1->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(form->ProgressBar1->Position(), 0);
+    QCOMPARE(form->ProgressBar1->orientation(), Qt::Vertical);
+    QCOMPARE(form->ProgressBar2->orientation(), Qt::Vertical);
+  }
+
+  void fonts_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<uint>("color");
+    QTest::newRow("Panel1") << "Panel1" << "Times New Roman" << 96 << true << false << uint(clRed);
+    QTest::newRow("Label1") << "Label1" << "Times New Roman" << 15 << true << false << uint(ColorRGB(64, 0, 128));
+    QTest::newRow("Label2") << "Label2" << "Times New Roman" << 13 << false << true << uint(ColorRGB(128, 0, 64));
+    QTest::newRow("Label3") << "Label3" << "Times New Roman" << 13 << false << false << uint(clBlack);
+    QTest::newRow("Label4") << "Label4" << "Times New Roman" << 11 << false << false << uint(clBlack);
+    QTest::newRow("Panel2") << "Panel2" << "MS Sans Serif" << 11 << true << false << uint(clWhite);
+    QTest::newRow("Panel3") << "Panel3" << "MS Sans Serif" << 11 << true << false << uint(clWhite);
+    QTest::newRow("Panel4") << "Panel4" << "MS Sans Serif" << 13 << false << false << uint(clNavy);
+    QTest::newRow("Panel5") << "Panel5" << "MS Sans Serif" << 11 << true << false << uint(clBlack);
+    QTest::newRow("Panel6") << "Panel6" << "MS Sans Serif" << 11 << true << false << uint(clBlack);
+    QTest::newRow("xpButton1") << "xpButton1" << "MS Sans Serif" << 13 << true << false << uint(clRed);
+    QTest::newRow("xpButton2") << "xpButton2" << "MS Sans Serif" << 13 << true << false << uint(clWindowText);
+    QTest::newRow("xpButton6") << "xpButton6" << "MS Sans Serif" << 13 << true << false << uint(clWindowText);
+    QTest::newRow("xpCheckBox1") << "xpCheckBox1" << "MS Sans Serif" << 11 << false << false << uint(clWindowText);
+    QTest::newRow("xpCheckBox2") << "xpCheckBox2" << "MS Sans Serif" << 11 << false << false << uint(clWindowText);
+  }
+  void fonts() {
+    QFETCH(QString, name);
+    QFETCH(QString, face);
+    QFETCH(int, height);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(uint, color);
+    QWidget* w = ByName(name);
+    TFont* font = nullptr;
+    if (auto* p = qobject_cast<TPanel*>(w)) font = &p->Font();
+    if (auto* l = qobject_cast<TLabel*>(w)) font = &l->Font();
+    if (auto* b = qobject_cast<TxpButton*>(w)) font = &b->Font();
+    if (auto* c = qobject_cast<TxpCheckBox*>(w)) font = &c->Font();
+    QVERIFY(font);
+    QCOMPARE(QString::fromStdString(font->Name), face);
+    QCOMPARE(font->Height, height);
+    QCOMPARE(font->Bold, bold);
+    QCOMPARE(font->Italic, italic);
+    QCOMPARE(uint(font->Color), color);
+    // The stand-in face is installed, has Cyrillic glyphs and keeps the pixel height.
+    const QFont qfont = font->ToQFont();
+    const QFontInfo info(qfont);
+    QVERIFY2(info.family().startsWith("Liberation"), qPrintable(info.family()));
+    QCOMPARE(info.pixelSize(), height);
+    QVERIFY(QFontMetrics(qfont).inFont(QChar(0x0416)));
+  }
+
+  // Later controls lie above earlier ones.
+  void stacking() {
+    const QObjectList children = form->children();
+    auto index = [&](QObject* o) { return children.indexOf(o); };
+    QVERIFY(qobject_cast<TImage*>(children.first()));
+    QCOMPARE(children.first()->property("geometry").toRect(), QRect(0, 0, 283, 422));
+    const QList<QWidget*> order = {form->Panel1, form->Panel2, form->Panel3, form->Panel4,
+                                   form->Panel5, form->Panel6, form->ProgressBar1,
+                                   form->ProgressBar2, form->xpButton1, form->xpButton2,
+                                   form->xpButton6, form->xpCheckBox1, form->xpCheckBox2};
+    for (int i = 0; i + 1 < order.size(); ++i) QVERIFY(index(order[i]) < index(order[i + 1]));
+    QCOMPARE(form->Image1->parentWidget(), form->Panel1);
+    QVERIFY(form->Panel1->children().indexOf(form->Image1) <
+            form->Panel1->children().indexOf(form->Label1));
+  }
+
+  void focusAndTabOrder() {
+    QCOMPARE(QApplication::focusWidget(), form->xpCheckBox1);
+    // xpButton1 is disabled at start and is skipped.
+    const QList<QWidget*> expected = {form->xpButton2, form->xpButton3,    form->xpButton4,
+                                      form->xpButton5, form->Panel2,       form->xpButton6,
+                                      form->Panel3,    form->Panel5,       form->Panel6,
+                                      form->ProgressBar1, form->ProgressBar2, form->xpCheckBox2,
+                                      form->xpCheckBox1};
+    for (QWidget* next : expected) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), next);
+    }
+    form->xpButton1->SetEnabled(true);
+    for (int i = 0; i < 6; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->xpButton6);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->xpButton1);
+    QVERIFY(!form->Panel1->focusPolicy());
+    QVERIFY(!form->Panel4->focusPolicy());
+  }
+
+  void quizStateStartsZeroed() {
+    QuizState.RightCount = 7;
+    QuizState.QuestionFileName = "x";
+    form = std::make_unique<TForm1>();
+    QCOMPARE(QuizState.RightCount, uint8_t(0));
+    QVERIFY(QuizState.QuestionFileName.empty());
+    QVERIFY(!QuizState.AnswerPending);
+    QVERIFY(!QuizState.QuestionFile.IsOpen());
+  }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
