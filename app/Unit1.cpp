@@ -241,8 +241,12 @@ void TForm1::xpButtonClick(TCustomControl* Sender) {
   if (!clicked->Enabled()) return;
 
   // Each focus change marks the buttons for repaint, so all five show the colours set below
-  // once this handler has returned.
-  for (TxpButton* button : AnswerButtons()) button->SetFocus();
+  // once this handler has returned. The explicit marks cover a window that is not active,
+  // where focus changes are only recorded.
+  for (TxpButton* button : AnswerButtons()) {
+    button->SetFocus();
+    button->Invalidate();
+  }
   if (xpCheckBox1->Checked() || xpCheckBox2->Checked()) {
     xpButton1->SetEnabled(true);
     xpButton1->SetFocus();
