@@ -1,0 +1,72 @@
+#include "platform/Image.h"
+
+#include "platform/ErrorBox.h"
+#include "platform/Exceptions.h"
+#include "platform/Win1251.h"
+
+#include <QFile>
+#include <QPainter>
+
+TImage::TImage(QWidget* parent) : QWidget(parent) {}
+
+void TImage::SetBounds(int left, int top, int width, int height) {
+  setGeometry(left, top, width, height);
+}
+
+void TImage::SetVisible(bool visible) { setVisible(visible); }
+
+bool TImage::Visible() const { return parentWidget() ? isVisibleTo(parentWidget()) : isVisible(); }
+
+TJPEGImage& TImage::Picture() { return FPicture; }
+
+void TImage::LoadFromFile(const std::string& path) {
+  FPicture.LoadFromFile(path);
+  update();
+}
+
+void TImage::LoadFromResource(const QString& qrcPath) {
+  QFile file(qrcPath);
+  if (!file.open(QIODevice::ReadOnly)) {
+    throw EFOpenError("Cannot open file \"" + UnicodeToWin1251(qrcPath) + "\". " +
+                      UnicodeToWin1251(file.errorString()));
+  }
+  const QByteArray bytes = file.readAll();
+  FPicture.LoadFromBytes(std::vector<unsigned char>(bytes.begin(), bytes.end()));
+  update();
+}
+
+int TImage::PaintCount() const { return FPaintCount; }
+
+void TImage::paintEvent(QPaintEvent*) {
+  ++FPaintCount;
+  if (const QImage* picture = StretchedPicture()) QPainter(this).drawImage(0, 0, *picture);
+}
+
+const QImage* TImage::StretchedPicture() {
+  if (FStretchedChange != FPicture.ChangeCount()) {
+    FStretchedChange = FPicture.ChangeCount();
+    FStretched = QImage();
+    FDrawFailed = false;
+  }
+  if (FDrawFailed || FPicture.Empty() || width() <= 0 || height() <= 0) return nullptr;
+  if (FStretched.size() == size()) return &FStretched;
+
+  // A decoding error must not leave the paint: it is shown once after the paint, and the
+  // picture is left undrawn so that later paints do not raise it again.
+  try {
+    const QImage& pixels = FPicture.Pixels(width(), height());
+    if (pixels.isNull()) return nullptr;
+    FStretched = pixels.size() == size()
+                     ? pixels
+                     : pixels.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  } catch (const std::exception& error) {
+    FDrawFailed = true;
+    ShowExceptionLater(error);
+    return nullptr;
+  } catch (...) {
+    FDrawFailed = true;
+    ShowExceptionLater(Exception("Unknown error"));
+    return nullptr;
+  }
+  return FStretched.isNull() ? nullptr : &FStretched;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/JPEGImage.h"
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <string>
+
+// The picture control: stretches its JPEG picture over the whole control without keeping the
+// picture's proportions. Where it draws nothing, whatever lies beneath shows through.
+class TImage : public QWidget {
+  Q_OBJECT
+
+public:
+  explicit TImage(QWidget* parent);
+
+  void SetBounds(int left, int top, int width, int height);
+  void SetVisible(bool visible);
+  // The control's own visibility, whether or not its window is shown yet.
+  bool Visible() const;
+
+  TJPEGImage& Picture();
+  // Loads the picture and marks the control for repaint; on failure the old picture stays and
+  // the error (EFOpenError, EJPEG) goes to the caller.
+  void LoadFromFile(const std::string& path);
+  // The same for a built-in picture of the program's resources.
+  void LoadFromResource(const QString& qrcPath);
+
+  // The number of paints so far, for tests.
+  int PaintCount() const;
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+
+private:
+  const QImage* StretchedPicture();
+
+  TJPEGImage FPicture;
+  // The picture scaled to the control's size, kept until the picture or the size changes.
+  QImage FStretched;
+  int FStretchedChange = -1;
+  // Set when decoding the current picture failed; it is then not drawn, nor tried again.
+  bool FDrawFailed = false;
+  int FPaintCount = 0;
+};

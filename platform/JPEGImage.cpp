@@ -1,0 +1,251 @@
+#include "platform/JPEGImage.h"
+
+#include "platform/Exceptions.h"
+
+#include <QDir>
+#include <QString>
+#include <algorithm>
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// jpeglib.h needs FILE and size_t declared before it.
+#include <jpeglib.h>
+#include <jerror.h>
+
+namespace {
+
+// The decoder and everything its error exit needs, plain C data only: the library leaves a
+// failing call by longjmp, and that jump must cross no C++ frame with a destructor. Each
+// function below that calls into the library therefore sets its own jump target, keeps no C++
+// objects, and reports failure by its result; the C++ caller then throws.
+struct TDecoder {
+  jpeg_decompress_struct Info;
+  jpeg_error_mgr Errors;
+  jmp_buf Escape;
+  int Code;
+};
+
+[[noreturn]] void ErrorExit(j_common_ptr info) {
+  auto* decoder = static_cast<TDecoder*>(info->client_data);
+  decoder->Code = info->err->msg_code;
+  longjmp(decoder->Escape, 1);
+}
+
+// Warnings and trace messages are ignored; corrupt data then decodes as far as it goes.
+void EmitMessage(j_common_ptr, int) {}
+void OutputMessage(j_common_ptr) {}
+
+// QImage::Format_RGB32 holds 0xFFRRGGBB in native byte order; the alpha variants guarantee
+// the 0xFF byte, the X variants leave it undefined.
+constexpr J_COLOR_SPACE kRGB32Space =
+    Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+
+bool OpenStream(TDecoder* d, const unsigned char* data, size_t size) {
+  d->Info.err = jpeg_std_error(&d->Errors);
+  d->Errors.error_exit = ErrorExit;
+  d->Errors.emit_message = EmitMessage;
+  d->Errors.output_message = OutputMessage;
+  d->Info.client_data = d;
+  if (setjmp(d->Escape)) return false;
+  jpeg_create_decompress(&d->Info);
+  d->Info.mem->max_memory_to_use = kJPEGMaxDecoderMemory;
+  jpeg_mem_src(&d->Info, data, static_cast<unsigned long>(size));
+  jpeg_read_header(&d->Info, TRUE);
+  return true;
+}
+
+bool IsCMYK(const jpeg_decompress_struct& info) {
+  return info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+}
+
+// Picks the smallest scale n/8 whose output covers the wanted size, n = 8 at most, and
+// starts the decompression. The library's own rounding of the output size decides.
+bool StartDecompress(TDecoder* d, unsigned minWidth, unsigned minHeight) {
+  if (setjmp(d->Escape)) return false;
+  jpeg_decompress_struct& info = d->Info;
+  info.out_color_space = IsCMYK(info) ? JCS_CMYK : kRGB32Space;
+  info.scale_denom = 8;
+  for (info.scale_num = 1; info.scale_num < 8; ++info.scale_num) {
+    jpeg_calc_output_dimensions(&info);
+    if (info.output_width >= minWidth && info.output_height >= minHeight) break;
+  }
+  jpeg_start_decompress(&info);
+  return true;
+}
+
+// Decodes the rows straight into the image's scanlines.
+bool ReadRows(TDecoder* d, unsigned char* bits, size_t stride) {
+  if (setjmp(d->Escape)) return false;
+  jpeg_decompress_struct& info = d->Info;
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW rows[16];
+    const JDIMENSION count = std::min<JDIMENSION>(16, info.output_height - info.output_scanline);
+    for (JDIMENSION i = 0; i < count; ++i) rows[i] = bits + (info.output_scanline + i) * stride;
+    // The memory source never suspends; no rows would mean a stuck decoder.
+    if (jpeg_read_scanlines(&info, rows, count) == 0) break;
+  }
+  return true;
+}
+
+// Owns a decoder for the C++ side; the library calls stay in the functions above.
+class TDecoderHolder {
+public:
+  TDecoderHolder() : D() {}
+  ~TDecoderHolder() { jpeg_destroy_decompress(&D.Info); }
+  TDecoderHolder(const TDecoderHolder&) = delete;
+  TDecoderHolder& operator=(const TDecoderHolder&) = delete;
+
+  [[noreturn]] void Fail() const { Fail(D.Code); }
+  [[noreturn]] static void Fail(int code) {
+    throw EJPEG(code, "JPEG error #" + std::to_string(code));
+  }
+
+  void Open(const unsigned char* data, size_t size) {
+    if (!OpenStream(&D, data, size)) Fail();
+    const long long pixels = static_cast<long long>(D.Info.image_width) * D.Info.image_height;
+    if (pixels > kJPEGMaxPixels) Fail(JERR_IMAGE_TOO_BIG);
+  }
+
+  TDecoder D;
+};
+
+// Turns the decoder's CMYK bytes into RGB in place. Files with an Adobe marker (APP14)
+// store the inks inverted, 255 meaning no ink; others store them as they are.
+void CMYKToRGB(QImage& image, int rows, bool inverted) {
+  const int flip = inverted ? 0 : 255;
+  for (int y = 0; y < rows; ++y) {
+    uchar* bytes = image.scanLine(y);
+    auto* pixels = reinterpret_cast<QRgb*>(bytes);
+    for (int x = 0; x < image.width(); ++x, bytes += 4) {
+      const int k = bytes[3] ^ flip;
+      const int r = ((bytes[0] ^ flip) * k + 127) / 255;
+      const int g = ((bytes[1] ^ flip) * k + 127) / 255;
+      const int b = ((bytes[2] ^ flip) * k + 127) / 255;
+      pixels[x] = qRgb(r, g, b);
+    }
+  }
+}
+
+std::string FullPath(const std::string& path) {
+  std::string full = path;
+  if (full.empty() || full[0] != '/') {
+    char buffer[4096];
+    if (::getcwd(buffer, sizeof buffer)) full = std::string(buffer) + "/" + path;
+  }
+  // Latin-1 keeps every byte as it is, so the cleaning leaves the name's encoding alone.
+  return QDir::cleanPath(QString::fromLatin1(full.data(), static_cast<qsizetype>(full.size())))
+      .toLatin1()
+      .toStdString();
+}
+
+[[noreturn]] void ThrowOpenError(const std::string& path, int error) {
+  throw EFOpenError("Cannot open file \"" + FullPath(path) + "\". " + std::strerror(error));
+}
+
+class TFileHandle {
+public:
+  explicit TFileHandle(int handle) : FHandle(handle) {}
+  ~TFileHandle() { ::close(FHandle); }
+  TFileHandle(const TFileHandle&) = delete;
+  TFileHandle& operator=(const TFileHandle&) = delete;
+  int Get() const { return FHandle; }
+
+private:
+  int FHandle;
+};
+
+std::vector<unsigned char> ReadWholeFile(const std::string& path) {
+  const int handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (handle < 0) ThrowOpenError(path, errno);
+  TFileHandle file(handle);
+  struct stat info {};
+  if (::fstat(file.Get(), &info) != 0) ThrowOpenError(path, errno);
+  if (S_ISDIR(info.st_mode)) ThrowOpenError(path, EISDIR);
+
+  std::vector<unsigned char> data(static_cast<size_t>(std::max<off_t>(info.st_size, 0)));
+  size_t filled = 0;
+  for (;;) {
+    if (filled == data.size()) data.resize(std::max<size_t>(filled * 2, 4096));
+    const ssize_t got = ::read(file.Get(), data.data() + filled, data.size() - filled);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      ThrowOpenError(path, errno);
+    }
+    if (got == 0) break;
+    filled += static_cast<size_t>(got);
+  }
+  data.resize(filled);
+  return data;
+}
+
+} // namespace
+
+TJPEGInfo ReadJPEGHeader(const unsigned char* data, size_t size) {
+  TDecoderHolder decoder;
+  decoder.Open(data, size);
+  const jpeg_decompress_struct& info = decoder.D.Info;
+  TJPEGInfo result;
+  result.Width = static_cast<int>(info.image_width);
+  result.Height = static_cast<int>(info.image_height);
+  result.Components = info.num_components;
+  result.Progressive = info.progressive_mode != 0;
+  return result;
+}
+
+QImage DecodeJPEG(const unsigned char* data, size_t size, int minWidth, int minHeight) {
+  TDecoderHolder decoder;
+  decoder.Open(data, size);
+  if (!StartDecompress(&decoder.D, static_cast<unsigned>(std::max(minWidth, 0)),
+                       static_cast<unsigned>(std::max(minHeight, 0))))
+    decoder.Fail();
+
+  const jpeg_decompress_struct& info = decoder.D.Info;
+  QImage image(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
+               QImage::Format_RGB32);
+  if (image.isNull()) TDecoderHolder::Fail(JERR_OUT_OF_MEMORY);
+  if (!ReadRows(&decoder.D, image.bits(), static_cast<size_t>(image.bytesPerLine())))
+    decoder.Fail();
+
+  const int rows = static_cast<int>(info.output_scanline);
+  if (IsCMYK(info)) CMYKToRGB(image, rows, info.saw_Adobe_marker != 0);
+  for (int y = rows; y < image.height(); ++y) {
+    std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width(), qRgb(128, 128, 128));
+  }
+  return image;
+}
+
+void TJPEGImage::LoadFromFile(const std::string& path) { LoadFromBytes(ReadWholeFile(path)); }
+
+void TJPEGImage::LoadFromBytes(std::vector<unsigned char> data) {
+  // A stream of no bytes loads; the decoder reports it when the picture is first drawn.
+  const TJPEGInfo info = data.empty() ? TJPEGInfo() : ReadJPEGHeader(data.data(), data.size());
+  FData = std::move(data);
+  FInfo = info;
+  FLoaded = true;
+  FPixels = QImage();
+  ++FChangeCount;
+}
+
+bool TJPEGImage::Empty() const { return !FLoaded; }
+
+int TJPEGImage::Width() const { return FInfo.Width; }
+
+int TJPEGImage::Height() const { return FInfo.Height; }
+
+int TJPEGImage::ChangeCount() const { return FChangeCount; }
+
+const QImage& TJPEGImage::Pixels(int width, int height) {
+  if (!FLoaded) return FPixels;
+  if (!FPixels.isNull()) {
+    const bool covers = FPixels.width() >= width && FPixels.height() >= height;
+    const bool fullSize = FPixels.width() == FInfo.Width && FPixels.height() == FInfo.Height;
+    if (covers || fullSize) return FPixels;
+  }
+  FPixels = DecodeJPEG(FData.data(), FData.size(), width, height);
+  return FPixels;
+}

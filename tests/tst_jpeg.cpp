@@ -1,0 +1,505 @@
+#include "platform/Exceptions.h"
+#include "platform/Image.h"
+#include "platform/JPEGImage.h"
+#include "support/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <jpeglib.h>
+#include <jerror.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using TBytes = std::vector<unsigned char>;
+
+enum class TColorKind { RGB, Gray, CMYKAdobe, CMYKPlain, YCCK };
+
+struct TEncoding {
+  TColorKind Kind = TColorKind::RGB;
+  bool Progressive = false;
+  bool Arithmetic = false;
+  int RestartRows = 0;
+  bool FullChroma = false;
+};
+
+// The test pictures: four flat quadrants, so that each can be checked at its centre.
+const QRgb kQuadrants[4] = {qRgb(220, 30, 30), qRgb(30, 200, 60), qRgb(40, 60, 210),
+                            qRgb(240, 240, 240)};
+
+int Gray(QRgb c) { return qGray(c); }
+
+QRgb QuadrantColor(int x, int y, int width, int height) {
+  return kQuadrants[(x >= width / 2 ? 1 : 0) + (y >= height / 2 ? 2 : 0)];
+}
+
+// Encodes the quadrant picture with libjpeg's compressor.
+TBytes Encode(int width, int height, const TEncoding& e) {
+  jpeg_compress_struct c{};
+  jpeg_error_mgr errors{};
+  c.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&c);
+  unsigned char* out = nullptr;
+  unsigned long outSize = 0;
+  jpeg_mem_dest(&c, &out, &outSize);
+
+  c.image_width = static_cast<JDIMENSION>(width);
+  c.image_height = static_cast<JDIMENSION>(height);
+  const bool cmyk = e.Kind != TColorKind::RGB && e.Kind != TColorKind::Gray;
+  c.input_components = e.Kind == TColorKind::Gray ? 1 : cmyk ? 4 : 3;
+  c.in_color_space = e.Kind == TColorKind::Gray ? JCS_GRAYSCALE : cmyk ? JCS_CMYK : JCS_RGB;
+  jpeg_set_defaults(&c);
+  if (e.Kind == TColorKind::YCCK) jpeg_set_colorspace(&c, JCS_YCCK);
+  if (e.Kind == TColorKind::CMYKPlain) c.write_Adobe_marker = FALSE;
+  jpeg_set_quality(&c, 95, TRUE);
+  if (e.FullChroma) c.comp_info[0].h_samp_factor = c.comp_info[0].v_samp_factor = 1;
+  if (e.Progressive) jpeg_simple_progression(&c);
+  c.arith_code = e.Arithmetic ? TRUE : FALSE;
+  c.restart_in_rows = e.RestartRows;
+  jpeg_start_compress(&c, TRUE);
+
+  std::vector<JSAMPLE> row(static_cast<size_t>(width * c.input_components));
+  while (c.next_scanline < c.image_height) {
+    const int y = static_cast<int>(c.next_scanline);
+    for (int x = 0; x < width; ++x) {
+      const QRgb q = QuadrantColor(x, y, width, height);
+      JSAMPLE* p = &row[static_cast<size_t>(x * c.input_components)];
+      if (e.Kind == TColorKind::Gray) {
+        p[0] = static_cast<JSAMPLE>(Gray(q));
+      } else if (cmyk) {
+        // Inks without black; Adobe files store every ink inverted.
+        const int flip = e.Kind == TColorKind::CMYKPlain ? 0 : 255;
+        p[0] = static_cast<JSAMPLE>((255 - qRed(q)) ^ flip);
+        p[1] = static_cast<JSAMPLE>((255 - qGreen(q)) ^ flip);
+        p[2] = static_cast<JSAMPLE>((255 - qBlue(q)) ^ flip);
+        p[3] = static_cast<JSAMPLE>(0 ^ flip);
+      } else {
+        p[0] = static_cast<JSAMPLE>(qRed(q));
+        p[1] = static_cast<JSAMPLE>(qGreen(q));
+        p[2] = static_cast<JSAMPLE>(qBlue(q));
+      }
+    }
+    JSAMPROW rows[1] = {row.data()};
+    jpeg_write_scanlines(&c, rows, 1);
+  }
+  jpeg_finish_compress(&c);
+  TBytes bytes(out, out + outSize);
+  jpeg_destroy_compress(&c);
+  std::free(out);
+  return bytes;
+}
+
+TBytes Encode(int width, int height) { return Encode(width, height, TEncoding()); }
+
+// The offset of the first marker segment (FF code) of the headers that the test asks for.
+size_t FindSegment(const TBytes& jpeg, bool (*wanted)(unsigned char code)) {
+  size_t p = 2;
+  while (p + 4 <= jpeg.size() && jpeg[p] == 0xFF) {
+    if (wanted(jpeg[p + 1])) return p;
+    p += 2 + (size_t(jpeg[p + 2]) << 8 | jpeg[p + 3]);
+  }
+  return 0;
+}
+
+size_t FindFrameHeader(const TBytes& jpeg) {
+  // SOF0..SOF15 without DHT (C4), JPG (C8) and DAC (CC).
+  return FindSegment(jpeg, [](unsigned char c) {
+    return c >= 0xC0 && c <= 0xCF && c != 0xC4 && c != 0xC8 && c != 0xCC;
+  });
+}
+
+size_t ScanDataStart(const TBytes& jpeg) {
+  const size_t sos = FindSegment(jpeg, [](unsigned char c) { return c == 0xDA; });
+  return sos + 2 + (size_t(jpeg[sos + 2]) << 8 | jpeg[sos + 3]);
+}
+
+// The first marker after the scan data that starts at start (stuffed FF 00 and restart
+// markers are part of the data).
+size_t ScanDataEnd(const TBytes& jpeg, size_t start) {
+  for (size_t p = start; p + 1 < jpeg.size(); ++p) {
+    if (jpeg[p] == 0xFF && jpeg[p + 1] != 0 && (jpeg[p + 1] < 0xD0 || jpeg[p + 1] > 0xD7))
+      return p;
+  }
+  return jpeg.size();
+}
+
+TBytes WithFrameSize(TBytes jpeg, int width, int height) {
+  const size_t sof = FindFrameHeader(jpeg);
+  jpeg[sof + 5] = static_cast<unsigned char>(height >> 8);
+  jpeg[sof + 6] = static_cast<unsigned char>(height);
+  jpeg[sof + 7] = static_cast<unsigned char>(width >> 8);
+  jpeg[sof + 8] = static_cast<unsigned char>(width);
+  return jpeg;
+}
+
+// An extended sequential frame of 12-bit samples, as medical scanners write them.
+TBytes WithTwelveBitFrame(TBytes jpeg) {
+  const size_t sof = FindFrameHeader(jpeg);
+  jpeg[sof + 1] = 0xC1;
+  jpeg[sof + 4] = 12;
+  return jpeg;
+}
+
+// Cuts the first scan in the middle of its data.
+TBytes TruncatedInFirstScan(const TBytes& jpeg) {
+  const size_t start = ScanDataStart(jpeg);
+  const size_t middle = start + (ScanDataEnd(jpeg, start) - start) / 2;
+  return TBytes(jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(middle));
+}
+
+TBytes Bytes(const char* text) { return TBytes(text, text + std::strlen(text)); }
+
+std::string AsString(const TBytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+int ColorDistance(QRgb a, QRgb b) {
+  return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                   std::abs(qBlue(a) - qBlue(b))});
+}
+
+// The centre of each quadrant of a picture of that size, with the colour expected there.
+void CheckQuadrants(const QImage& image, bool gray, int tolerance) {
+  const int w = image.width();
+  const int h = image.height();
+  const QPoint centres[4] = {{w / 4, h / 4}, {3 * w / 4, h / 4}, {w / 4, 3 * h / 4},
+                             {3 * w / 4, 3 * h / 4}};
+  for (int i = 0; i < 4; ++i) {
+    const int g = Gray(kQuadrants[i]);
+    const QRgb expected = gray ? qRgb(g, g, g) : kQuadrants[i];
+    const QRgb actual = image.pixel(centres[i]);
+    QVERIFY2(ColorDistance(actual, expected) <= tolerance,
+             qPrintable(QStringLiteral("quadrant %1: #%2, expected #%3")
+                            .arg(i)
+                            .arg(actual & 0xFFFFFF, 6, 16, QChar('0'))
+                            .arg(expected & 0xFFFFFF, 6, 16, QChar('0'))));
+  }
+}
+
+#define QVERIFY_JPEG_ERROR(statement, code)                                                   \
+  do {                                                                                        \
+    try {                                                                                     \
+      statement;                                                                              \
+      QFAIL("no EJPEG was thrown");                                                           \
+    } catch (const EJPEG& error) {                                                            \
+      QCOMPARE(error.Code, (code));                                                           \
+      QCOMPARE(QString::fromStdString(error.Message()), QString("JPEG error #%1").arg(code)); \
+    }                                                                                         \
+  } while (false)
+
+} // namespace
+
+Q_DECLARE_METATYPE(TEncoding)
+Q_DECLARE_METATYPE(TBytes)
+
+class TstJPEG : public QObject {
+  Q_OBJECT
+
+private slots:
+  void decodesKindsOfJPEG_data();
+  void decodesKindsOfJPEG();
+  void rejectsBadHeadersAndKeepsPicture_data();
+  void rejectsBadHeadersAndKeepsPicture();
+  void acceptsHeadersUpToPixelLimit();
+  void failsAtFirstDraw_data();
+  void failsAtFirstDraw();
+  void truncatedDataShowsGrey_data();
+  void truncatedDataShowsGrey();
+  void decodesAtSmallestCoveringScale_data();
+  void decodesAtSmallestCoveringScale();
+  void decodesAgainOnlyForLargerSize();
+  void openErrorNamesFullPath_data();
+  void openErrorNamesFullPath();
+
+  void imageStretchesPictureOverControl();
+  void imageWithoutPictureShowsWhatLiesBeneath();
+  void imageReportsDrawErrorOnceAfterPaint();
+  void imageVisibleIsItsOwnFlag();
+  void imageLoadsBuiltInPicture();
+};
+
+void TstJPEG::decodesKindsOfJPEG_data() {
+  QTest::addColumn<TEncoding>("encoding");
+  QTest::addColumn<bool>("gray");
+  auto row = [](const char* name, TEncoding e) {
+    QTest::newRow(name) << e << (e.Kind == TColorKind::Gray);
+  };
+  row("baseline", {});
+  row("progressive", {TColorKind::RGB, true});
+  row("grayscale", {TColorKind::Gray});
+  row("grayscale progressive", {TColorKind::Gray, true});
+  row("CMYK inverted by Adobe", {TColorKind::CMYKAdobe});
+  row("CMYK plain", {TColorKind::CMYKPlain});
+  row("YCCK", {TColorKind::YCCK});
+  row("CMYK progressive", {TColorKind::CMYKAdobe, true});
+  row("restart markers", {TColorKind::RGB, false, false, 1});
+  row("arithmetic", {TColorKind::RGB, false, true});
+  row("arithmetic progressive", {TColorKind::RGB, true, true});
+  row("4:4:4", {TColorKind::RGB, false, false, 0, true});
+}
+
+void TstJPEG::decodesKindsOfJPEG() {
+  QFETCH(TEncoding, encoding);
+  QFETCH(bool, gray);
+  TJPEGImage picture;
+  picture.LoadFromBytes(Encode(64, 48, encoding));
+  QCOMPARE(picture.Width(), 64);
+  QCOMPARE(picture.Height(), 48);
+  const QImage& pixels = picture.Pixels(64, 48);
+  QCOMPARE(pixels.size(), QSize(64, 48));
+  QCOMPARE(pixels.format(), QImage::Format_RGB32);
+  CheckQuadrants(pixels, gray, 8);
+}
+
+void TstJPEG::rejectsBadHeadersAndKeepsPicture_data() {
+  QTest::addColumn<TBytes>("bytes");
+  QTest::addColumn<int>("code");
+  const TBytes good = Encode(40, 24);
+  QTest::newRow("not a JPEG") << Bytes("GIF89a this is no JPEG") << 53;
+  QTest::newRow("only the start marker") << TBytes(good.begin(), good.begin() + 2)
+                                         << int(JERR_NO_IMAGE);
+  QTest::newRow("12-bit samples") << WithTwelveBitFrame(good) << int(JERR_BAD_PRECISION);
+  QTest::newRow("absurd size") << WithFrameSize(good, 60000, 60000) << int(JERR_IMAGE_TOO_BIG);
+  QTest::newRow("just over the pixel limit")
+      << WithFrameSize(good, 16384, 8193) << int(JERR_IMAGE_TOO_BIG);
+}
+
+void TstJPEG::rejectsBadHeadersAndKeepsPicture() {
+  QFETCH(TBytes, bytes);
+  QFETCH(int, code);
+  TJPEGImage picture;
+  picture.LoadFromBytes(Encode(64, 48));
+  QVERIFY_JPEG_ERROR(picture.LoadFromBytes(bytes), code);
+  QVERIFY(!picture.Empty());
+  QCOMPARE(picture.Width(), 64);
+  QCOMPARE(picture.Height(), 48);
+  CheckQuadrants(picture.Pixels(64, 48), false, 8);
+}
+
+void TstJPEG::acceptsHeadersUpToPixelLimit() {
+  const TBytes bytes = WithFrameSize(Encode(40, 24), 16384, 8192);
+  QCOMPARE(ReadJPEGHeader(bytes.data(), bytes.size()).Width, 16384);
+}
+
+void TstJPEG::failsAtFirstDraw_data() {
+  QTest::addColumn<TBytes>("bytes");
+  QTest::addColumn<int>("code");
+  QTest::newRow("empty file") << TBytes() << 42;
+  // Within the pixel limit, but its coefficients (two bytes per sample) would need about
+  // 700 MB: the decoder's memory limit stops it before anything is taken.
+  QTest::newRow("progressive over the memory limit")
+      << WithFrameSize(Encode(64, 48, {TColorKind::RGB, true, false, 0, true}), 11000, 11000)
+      << int(JERR_NO_BACKING_STORE);
+}
+
+void TstJPEG::failsAtFirstDraw() {
+  QFETCH(TBytes, bytes);
+  QFETCH(int, code);
+  QTemporaryDir dir;
+  const QString path = dir.filePath("picture.jpg");
+  QVERIFY(WriteFileBytes(path, AsString(bytes)));
+  TJPEGImage picture;
+  picture.LoadFromFile(path.toStdString());
+  QVERIFY(!picture.Empty());
+  QVERIFY_JPEG_ERROR(picture.Pixels(227, 209), code);
+}
+
+void TstJPEG::truncatedDataShowsGrey_data() {
+  QTest::addColumn<TBytes>("bytes");
+  QTest::addColumn<int>("grey");
+  QTest::addColumn<int>("tolerance");
+  QTest::newRow("baseline") << TruncatedInFirstScan(Encode(64, 256)) << 128 << 8;
+  // The first scan of a progressive picture is a coarse first approximation.
+  QTest::newRow("progressive") << TruncatedInFirstScan(Encode(64, 256, {TColorKind::RGB, true}))
+                               << 128 << 24;
+  // Missing CMYK data is half of every ink, black included.
+  QTest::newRow("CMYK") << TruncatedInFirstScan(Encode(64, 256, {TColorKind::CMYKAdobe})) << 64
+                        << 8;
+}
+
+void TstJPEG::truncatedDataShowsGrey() {
+  QFETCH(TBytes, bytes);
+  QFETCH(int, grey);
+  QFETCH(int, tolerance);
+  TJPEGImage picture;
+  picture.LoadFromBytes(bytes);
+  // A tall picture, so that the cut falls about half way down.
+  const QImage& pixels = picture.Pixels(64, 256);
+  QCOMPARE(pixels.size(), QSize(64, 256));
+  // The first rows arrived and keep their colour; the last ones are missing.
+  QVERIFY(ColorDistance(pixels.pixel(2, 2), kQuadrants[0]) <= tolerance);
+  for (int y = 224; y < 256; ++y) {
+    for (int x = 0; x < 64; ++x)
+      QVERIFY2(ColorDistance(pixels.pixel(x, y), qRgb(grey, grey, grey)) <= 2,
+               qPrintable(QStringLiteral("pixel %1,%2 is #%3")
+                              .arg(x)
+                              .arg(y)
+                              .arg(pixels.pixel(x, y) & 0xFFFFFF, 6, 16, QChar('0'))));
+  }
+}
+
+void TstJPEG::decodesAtSmallestCoveringScale_data() {
+  QTest::addColumn<QSize>("picture");
+  QTest::addColumn<QSize>("drawn");
+  QTest::addColumn<QSize>("decoded");
+  QTest::newRow("photo at 2/8") << QSize(1600, 1200) << QSize(227, 209) << QSize(400, 300);
+  QTest::newRow("large photo at 1/8") << QSize(2400, 1800) << QSize(227, 209) << QSize(300, 225);
+  QTest::newRow("height decides") << QSize(1600, 600) << QSize(227, 209) << QSize(600, 225);
+  QTest::newRow("rounded up size covers") << QSize(1001, 1001) << QSize(126, 126)
+                                          << QSize(126, 126);
+  QTest::newRow("at 7/8") << QSize(256, 240) << QSize(224, 209) << QSize(224, 210);
+  QTest::newRow("small picture at full size") << QSize(200, 150) << QSize(227, 209)
+                                              << QSize(200, 150);
+  QTest::newRow("too low for any scale") << QSize(1600, 200) << QSize(227, 209)
+                                         << QSize(1600, 200);
+}
+
+void TstJPEG::decodesAtSmallestCoveringScale() {
+  QFETCH(QSize, picture);
+  QFETCH(QSize, drawn);
+  QFETCH(QSize, decoded);
+  const TBytes bytes = Encode(picture.width(), picture.height());
+  const QImage image = DecodeJPEG(bytes.data(), bytes.size(), drawn.width(), drawn.height());
+  QCOMPARE(image.size(), decoded);
+  CheckQuadrants(image, false, 8);
+}
+
+void TstJPEG::decodesAgainOnlyForLargerSize() {
+  TJPEGImage picture;
+  picture.LoadFromBytes(Encode(1600, 1200));
+  const qint64 first = picture.Pixels(227, 209).cacheKey();
+  QCOMPARE(picture.Pixels(227, 209).size(), QSize(400, 300));
+  QCOMPARE(picture.Pixels(100, 80).cacheKey(), first);
+  QCOMPARE(picture.Pixels(401, 300).size(), QSize(600, 450));
+  QCOMPARE(picture.Pixels(5000, 5000).size(), QSize(1600, 1200));
+  const qint64 full = picture.Pixels(5000, 5000).cacheKey();
+  QCOMPARE(picture.Pixels(6000, 6000).cacheKey(), full);
+
+  picture.LoadFromBytes(Encode(64, 48));
+  QCOMPARE(picture.Pixels(227, 209).size(), QSize(64, 48));
+}
+
+void TstJPEG::openErrorNamesFullPath_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("reason");
+  QTest::newRow("folder") << "folder.jpg" << "Is a directory";
+  QTest::newRow("missing") << "./missing.jpg" << "No such file or directory";
+}
+
+void TstJPEG::openErrorNamesFullPath() {
+  QFETCH(QString, name);
+  QFETCH(QString, reason);
+  QTemporaryDir dir;
+  QVERIFY(QDir(dir.path()).mkdir("folder.jpg"));
+  const QString previous = QDir::currentPath();
+  QVERIFY(QDir::setCurrent(dir.path()));
+  const QString fullPath = QDir::currentPath() + "/" + QDir::cleanPath(name);
+
+  TJPEGImage picture;
+  picture.LoadFromBytes(Encode(64, 48));
+  std::string message;
+  try {
+    picture.LoadFromFile(name.toStdString());
+  } catch (const EFOpenError& error) {
+    message = error.Message();
+  }
+  QDir::setCurrent(previous);
+  QCOMPARE(QString::fromStdString(message),
+           QString("Cannot open file \"%1\". %2").arg(fullPath, reason));
+  QCOMPARE(picture.Width(), 64);
+}
+
+void TstJPEG::imageStretchesPictureOverControl() {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("q.jpg");
+  QVERIFY(WriteFileBytes(path, AsString(Encode(1600, 600))));
+  QWidget window;
+  TImage image(&window);
+  image.SetBounds(10, 20, 227, 209);
+  image.LoadFromFile(path.toStdString());
+  const QImage shown = image.grab().toImage();
+  QCOMPARE(shown.size(), QSize(227, 209));
+  QVERIFY(image.PaintCount() > 0);
+  // Squeezed to the control's shape: neither cut off nor letterboxed.
+  CheckQuadrants(shown, false, 8);
+}
+
+void TstJPEG::imageWithoutPictureShowsWhatLiesBeneath() {
+  QWidget window;
+  window.resize(100, 100);
+  window.setAutoFillBackground(true);
+  QPalette palette = window.palette();
+  palette.setColor(QPalette::Window, QColor(10, 200, 30));
+  window.setPalette(palette);
+  TImage image(&window);
+  image.SetBounds(10, 10, 50, 50);
+  // Were the control to fill its background, it would show in this colour.
+  palette.setColor(QPalette::Window, QColor(250, 0, 0));
+  image.setPalette(palette);
+  const QImage shown = window.grab().toImage();
+  QVERIFY(image.PaintCount() > 0);
+  QCOMPARE(shown.pixel(30, 30), qRgb(10, 200, 30));
+}
+
+void TstJPEG::imageReportsDrawErrorOnceAfterPaint() {
+  RecordingReporter reporter;
+  QTemporaryDir dir;
+  const QString empty = dir.filePath("empty.jpg");
+  const QString good = dir.filePath("good.jpg");
+  QVERIFY(WriteFileBytes(empty, std::string()));
+  QVERIFY(WriteFileBytes(good, AsString(Encode(64, 48))));
+  QWidget window;
+  TImage image(&window);
+  image.SetBounds(0, 0, 64, 48);
+
+  image.LoadFromFile(empty.toStdString());
+  image.grab();
+  QVERIFY(reporter.Texts.empty());
+  QCoreApplication::processEvents();
+  QCOMPARE(reporter.Texts.size(), size_t(1));
+  QCOMPARE(QString::fromStdString(reporter.Texts[0]), QString("JPEG error #42."));
+
+  image.grab();
+  image.grab();
+  QCoreApplication::processEvents();
+  QCOMPARE(reporter.Texts.size(), size_t(1));
+
+  image.LoadFromFile(good.toStdString());
+  CheckQuadrants(image.grab().toImage(), false, 8);
+  image.LoadFromFile(empty.toStdString());
+  image.grab();
+  QCoreApplication::processEvents();
+  QCOMPARE(reporter.Texts.size(), size_t(2));
+}
+
+void TstJPEG::imageVisibleIsItsOwnFlag() {
+  QWidget window;
+  TImage image(&window);
+  QVERIFY(image.Visible());
+  image.SetVisible(false);
+  QVERIFY(!image.Visible());
+  window.show();
+  QVERIFY(!image.isVisible());
+  image.SetVisible(true);
+  QVERIFY(image.Visible());
+  QVERIFY(image.isVisible());
+}
+
+void TstJPEG::imageLoadsBuiltInPicture() {
+  QWidget window;
+  TImage image(&window);
+  image.LoadFromResource(":/resources/title.jpg");
+  QCOMPARE(image.Picture().Width(), 224);
+  QCOMPARE(image.Picture().Height(), 206);
+  QVERIFY_THROWS_EXCEPTION(EFOpenError, image.LoadFromResource(":/resources/none.jpg"));
+  QCOMPARE(image.Picture().Width(), 224);
+}
+
+QTEST_MAIN(TstJPEG)
+#include "tst_jpeg.moc"
