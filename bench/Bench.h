@@ -1,0 +1,95 @@
+#pragma once
+
+// Shared pieces of the benchmark: the test pictures, timing, the direct libjpeg decodes that
+// the program is measured against, and the child-process runs.
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace bench {
+
+enum class TKind { Baseline, Progressive, Grayscale, CMYK, Restart, Truncated };
+
+// One test picture: written once per run into the pictures folder as <Name>.jpg.
+struct TPicture {
+  TPicture(std::string name, std::string label, int width, int height, TKind kind, bool naive)
+      : Name(std::move(name)), Label(std::move(label)), Width(width), Height(height), Kind(kind),
+        Naive(naive) {}
+
+  std::string Name;
+  std::string Label;
+  int Width;
+  int Height;
+  TKind Kind;
+  bool Naive;           // also timed against a full-size decode and scale
+  size_t FileSize = 0;  // filled in when written
+  std::string Path;     // filled in when written
+};
+
+// Photo-like content (gradients plus noise), quality 90. Returns false when writing fails.
+bool WritePicture(TPicture& picture, const std::string& folder);
+
+// Seconds of a steady clock, as a double in milliseconds.
+inline double NowMs() {
+  using namespace std::chrono;
+  return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+// The fastest of a run's samples: on a shared machine the minimum is the least disturbed.
+double Best(const std::vector<double>& samples);
+
+// The floor: libjpeg alone reads the file and decodes it at the scale the program would pick
+// for a 227 x 209 picture, into a buffer of the whole output, with the program's output
+// colour space. Returns the output size through width/height.
+void FloorDecode(const std::string& path, int minWidth, int minHeight, int* width, int* height);
+
+// The naive path: a full-size decode into a 32-bit image, then a smooth scale to the size.
+void NaiveDecodeAndScale(const std::string& path, int width, int height);
+
+// The coefficient buffer a progressive decode needs for this file, in bytes.
+size_t CoefficientBufferBytes(const std::string& path);
+
+// The program's latency and the two references, per picture, best of `rounds`.
+struct TLatency {
+  double Program = 0;
+  double Floor = 0;
+  double Naive = 0;  // 0 when not measured
+  int ScaledWidth = 0;
+  int ScaledHeight = 0;
+};
+// repaintMs gets the best time of repainting the whole window with its picture already
+// decoded and scaled: the part of a press that does not depend on the picture.
+std::vector<TLatency> MeasureLatency(const std::vector<TPicture>& pictures,
+                                     const std::string& folder, int rounds, int argc,
+                                     char** argv, double* repaintMs);
+
+// Memory of one child process showing one picture, in kilobytes.
+struct TMemory {
+  long Idle = 0;   // resident set before the picture
+  long Peak = 0;   // high-water mark while the picture is loaded, decoded and painted
+  long After = 0;  // resident set once it is shown
+};
+// Writes the question file the child reads; runs the bench binary in its memory mode.
+TMemory MeasureMemory(const std::string& self, const std::string& folder,
+                      const TPicture& small, const TPicture& picture);
+// The child side: prints "idle peak after" in kB and returns the exit code.
+int MemoryChild(int argc, char** argv, const std::string& folder, const std::string& questions);
+
+// Start-up of a child process to its first painted window, in milliseconds.
+struct TStartup {
+  double Process = 0;  // from spawning the process until it reports the painted window
+  double Window = 0;   // inside the child: from creating the window until it is painted
+};
+TStartup MeasureStartup(const std::string& self, const std::string& mode);
+// The child side for "program" or "bare".
+int StartupChild(int argc, char** argv, const std::string& mode);
+
+// Runs the bench binary with arguments; returns its standard output and the time from the
+// spawn to the first byte of output through firstOutputMs. Exits the bench on failure.
+std::string RunChild(const std::string& self, const std::vector<std::string>& args,
+                     double* firstOutputMs);
+
+} // namespace bench
