@@ -167,7 +167,11 @@ std::vector<unsigned char> ReadWholeFile(const std::string& path) {
   if (::fstat(file.Get(), &info) != 0) ThrowOpenError(path, errno);
   if (S_ISDIR(info.st_mode)) ThrowOpenError(path, EISDIR);
 
-  std::vector<unsigned char> data(static_cast<size_t>(std::max<off_t>(info.st_size, 0)));
+  // One byte more than the file's size gives the read that meets the end of the file room
+  // without growing the buffer: growing doubles it and keeps the doubled capacity, twice the
+  // file's size held for as long as the picture is shown. Only a file that grew since the
+  // size was taken (or one whose size is not known) is read on in doubling steps.
+  std::vector<unsigned char> data(static_cast<size_t>(std::max<off_t>(info.st_size, 0)) + 1);
   size_t filled = 0;
   for (;;) {
     if (filled == data.size()) data.resize(std::max<size_t>(filled * 2, 4096));
@@ -180,6 +184,7 @@ std::vector<unsigned char> ReadWholeFile(const std::string& path) {
     filled += static_cast<size_t>(got);
   }
   data.resize(filled);
+  if (data.capacity() - filled > filled / 8 + 4096) data.shrink_to_fit();
   return data;
 }
 
