@@ -41,12 +41,12 @@ inline double NowMs() {
 // The fastest of a run's samples: on a shared machine the minimum is the least disturbed.
 double Best(const std::vector<double>& samples);
 
-// The floor: libjpeg alone reads the file and decodes it at the scale the program would pick
-// for a 227 x 209 picture, into a buffer of the whole output, with the program's output
-// colour space. Returns the output size through width/height.
+// The floor: the file read whole with one read, then libjpeg alone decodes it at the scale the
+// program would pick for a 227 x 209 picture, into a buffer of the whole output, with the
+// program's output colour space. Returns the output size through width/height.
 void FloorDecode(const std::string& path, int minWidth, int minHeight, int* width, int* height);
 
-// The naive path: a full-size decode into a 32-bit image, then a smooth scale to the size.
+// The naive path: the same read, a full-size decode into a 32-bit image, then a smooth scale.
 void NaiveDecodeAndScale(const std::string& path, int width, int height);
 
 // The coefficient buffer a progressive decode needs for this file, in bytes.

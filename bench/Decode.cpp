@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <memory>
 #include <vector>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <jpeglib.h>
 
@@ -17,29 +20,41 @@ namespace {
 // silenced as the program silences them.
 void Quiet(j_common_ptr, int) {}
 
+// Reads the file whole with one read into an uninitialised buffer, the cheapest way to have
+// its bytes in memory, and opens the decoder on them.
 struct TFileDecoder {
   jpeg_decompress_struct Info;
   jpeg_error_mgr Errors;
-  FILE* File = nullptr;
+  std::unique_ptr<unsigned char[]> Data;
 
   explicit TFileDecoder(const std::string& path) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (file < 0 || ::fstat(file, &status) != 0) Fail(path);
+    const size_t size = size_t(status.st_size);
+    Data.reset(new unsigned char[size]);
+    size_t filled = 0;
+    while (filled < size) {
+      const ssize_t got = ::read(file, Data.get() + filled, size - filled);
+      if (got <= 0) Fail(path);
+      filled += size_t(got);
+    }
+    ::close(file);
+
     Info.err = jpeg_std_error(&Errors);
     Errors.emit_message = Quiet;
     jpeg_create_decompress(&Info);
-    File = std::fopen(path.c_str(), "rb");
-    if (!File) {
-      std::fprintf(stderr, "bench: cannot open %s\n", path.c_str());
-      std::exit(1);
-    }
-    jpeg_stdio_src(&Info, File);
+    jpeg_mem_src(&Info, Data.get(), static_cast<unsigned long>(size));
     jpeg_read_header(&Info, TRUE);
   }
-  ~TFileDecoder() {
-    jpeg_destroy_decompress(&Info);
-    std::fclose(File);
-  }
+  ~TFileDecoder() { jpeg_destroy_decompress(&Info); }
   TFileDecoder(const TFileDecoder&) = delete;
   TFileDecoder& operator=(const TFileDecoder&) = delete;
+
+  [[noreturn]] static void Fail(const std::string& path) {
+    std::fprintf(stderr, "bench: cannot read %s\n", path.c_str());
+    std::exit(1);
+  }
 
   bool CMYK() const {
     return Info.jpeg_color_space == JCS_CMYK || Info.jpeg_color_space == JCS_YCCK;

@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
               "VmHWM over the press of the next button, reset through clear_refs; idle = VmRSS\n"
               "with a 227x209 picture shown); target: at most 8 MB above idle for baseline\n"
               "pictures; the file is read whole into memory by design, its size is shown beside;\n"
-              "\"less file\" is the rise above idle without the file's bytes\n");
+              "\"less file\" is the rise above idle without the file's bytes; MB = 2^20 bytes\n");
   std::printf("  %-24s %8s %8s %8s %10s %11s %10s  %s\n", "picture", "file", "idle", "peak",
               "above idle", "less file", "kept after", "target");
   for (const TPicture& p : pictures) {
@@ -166,13 +166,13 @@ int main(int argc, char** argv) {
               "(227x209), against the floor (libjpeg alone decoding the same file at the same\n"
               "scale) and the naive path (full-size decode, then a smooth scale to 227x209);\n"
               "targets: within 1.1x of the floor; at least 2x faster than naive for 6000x4000\n");
-  std::printf("  %-24s %7s %9s %9s %7s %7s %9s %8s %7s\n", "picture", "scale", "program",
+  std::printf("  %-24s %5s %9s %9s %6s %7s %9s %8s %7s\n", "picture", "scale", "program",
               "floor", "ratio", "target", "naive", "speed-up", "target");
   for (size_t i = 0; i < pictures.size(); ++i) {
     const TPicture& p = pictures[i];
     const TLatency& l = latency[i];
     const int eighths = (l.ScaledWidth * 8 + p.Width - 1) / p.Width;
-    std::printf("  %-24s %5d/8 %6.2f ms %6.2f ms %6.2fx %7s", p.Label.c_str(), eighths, l.Program,
+    std::printf("  %-24s %3d/8 %6.2f ms %6.2f ms %5.2fx %7s", p.Label.c_str(), eighths, l.Program,
                 l.Floor, l.Program / l.Floor, Verdict(tally.Count(l.Program <= 1.1 * l.Floor)));
     if (l.Naive > 0) {
       std::printf(" %6.1f ms %7.2fx", l.Naive, l.Naive / l.Program);
