@@ -79,21 +79,24 @@ bool TEventRouter::RouteMouse(QWindow* window, QMouseEvent* event) {
 
   switch (event->type()) {
   case QEvent::MouseButtonPress: {
+    // A left press on the control that took the previous press, soon enough and near enough,
+    // is the second press of a double click, unless that previous press was one itself. Every
+    // press begins a new pair, wherever it lands and whichever button it is.
+    const bool left = event->button() == Qt::LeftButton;
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    const bool doubleClick =
+        left && target && !FLastWasDouble && FLastPress == target &&
+        event->timestamp() - FLastPressTime < ulong(hints->mouseDoubleClickInterval()) &&
+        (pos - FLastPressPos).manhattanLength() <= hints->mouseDoubleClickDistance();
+    FLastPress = left ? target : nullptr;
+    FLastPressTime = event->timestamp();
+    FLastPressPos = pos;
+    FLastWasDouble = doubleClick;
     if (!target) return ControlAt(top, pos) != nullptr;
-    if (event->button() == Qt::LeftButton) {
-      const QStyleHints* hints = QGuiApplication::styleHints();
-      const bool doubleClick =
-          !FLastWasDouble && FLastPress == target &&
-          event->timestamp() - FLastPressTime < ulong(hints->mouseDoubleClickInterval()) &&
-          (pos - FLastPressPos).manhattanLength() <= hints->mouseDoubleClickDistance();
-      FLastPress = target;
-      FLastPressTime = event->timestamp();
-      FLastPressPos = pos;
-      FLastWasDouble = doubleClick;
+    if (left)
       target->DispatchLeftPress(doubleClick);
-    } else if (event->button() == Qt::RightButton) {
+    else if (event->button() == Qt::RightButton)
       target->DispatchRightButton(true);
-    }
     return true;
   }
   case QEvent::MouseButtonRelease:

@@ -1,0 +1,703 @@
+// The XP-style push button: its looks pixel by pixel, and how pointer, keys, mnemonics and
+// dialog keys reach it through the window with no pointer capture.
+#include "controls/xpButton.h"
+#include "platform/Form.h"
+#include "platform/Win1251.h"
+#include "tst_xppixels.h"
+
+#include <QApplication>
+#include <QStyleHints>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+using TButtonWrite = std::function<void(TxpButton&)>;
+Q_DECLARE_METATYPE(TButtonWrite)
+
+namespace {
+
+enum TLook { lkIdle, lkHover, lkPressed, lkPressedAway, lkFocused, lkDisabled };
+
+const QRgb kOuter = Rgb(214, 211, 211);
+
+// The button as its drawing rules describe it, with an empty caption.
+TPixelMap ExpectedButton(int W, int H, TLook look) {
+  TPixelMap m(W, H);
+  if (look == lkDisabled) {
+    m.Fill(0, 0, W, H, Rgb(241, 241, 237));
+    m.RoundFrame(0, 0, W, H, 2, kOuter);
+    for (const QPoint& p : {QPoint(0, 0), QPoint(W - 1, 0), QPoint(W - 1, H - 1), QPoint(0, H - 1)})
+      m.Set(p.x(), p.y(), Rgb(clBtnFace));
+    m.RoundFrame(1, 1, W - 1, H - 1, 3, Rgb(196, 195, 191));
+    return m;
+  }
+  m.Fill(0, 0, W, H, kOuter);
+  m.UnknownCorners(0, 0, W, H, 2);
+  m.RoundFrame(1, 1, W - 1, H - 1, 3, Rgb(0, 60, 116));
+  const QRgb light = Rgb(253, 253, 253), lilac = Rgb(205, 204, 223);
+  if (look == lkPressed)
+    m.Rows(4, 4, W - 4, GradientLines(H - 8, (H / 2) & 0xFF, lilac, light));
+  else
+    m.Rows(4, 4, W - 4, GradientLines(H - 8, (H / 3) & 0xFF, light, lilac));
+  m.Fill(3, 2, W - 3, 3, Rgb(206, 231, 255));
+  m.Fill(3, H - 3, W - 3, H - 2, Rgb(105, 130, 238));
+  m.Frame(2, 3, W - 2, H - 3, Rgb(188, 212, 246));
+  const QRgb white = Rgb(255, 255, 255);
+  m.Fill(3, 4, 4, H - 4, white);
+  m.Fill(W - 4, 4, W - 3, H - 4, white);
+  m.Fill(3, H - 1, W - 3, H, white);
+  m.Fill(W - 1, 3, W, H - 3, white);
+  if (look == lkHover || look == lkPressed) m.RoundFrame(3, 3, W - 3, H - 3, 2, Rgb(248, 179, 48));
+  if (look == lkFocused) {
+    m.Unknown(4, 4, W - 4, 5);
+    m.Unknown(4, H - 5, W - 4, H - 4);
+    m.Unknown(4, 4, 5, H - 4);
+    m.Unknown(W - 5, 4, W - 4, H - 4);
+  }
+  return m;
+}
+
+int TextWidth(const std::string& text) {
+  return QFontMetrics(TFont().ToQFont()).horizontalAdvance(Win1251ToUnicode(text));
+}
+int TextHeight() { return QFontMetrics(TFont().ToQFont()).height(); }
+
+} // namespace
+
+class TestXPButton : public QObject {
+  Q_OBJECT
+
+private:
+  std::unique_ptr<TCustomForm> form;
+  TxpButton* b1 = nullptr;
+  TxpButton* b2 = nullptr;
+  int clicks1 = 0, clicks2 = 0;
+
+  QWindow* Window() { return form->windowHandle(); }
+  QPoint Free() { return QPoint(300, 100); }
+  void Press(QPoint at) { QTest::mousePress(Window(), Qt::LeftButton, {}, at); }
+  void Release(QPoint at) { QTest::mouseRelease(Window(), Qt::LeftButton, {}, at); }
+  void Move(QPoint at) { QTest::mouseMove(Window(), at); }
+  // Delivers the paints that marking for repaint has asked for.
+  static void DeliverPaints() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+  // Sends one pointer move straight to the window, so that nothing else is processed.
+  void SendMove(QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(form->mapToGlobal(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(Window(), &move);
+  }
+
+private slots:
+  void init();
+  void cleanup();
+
+  void looks_data();
+  void looks();
+  void focusFrameFollowsFocus();
+  void captionIsCentredAndShiftedWhilePressed();
+  void longCaptionIsClippedToTheFace();
+  void mnemonicUnderline_data();
+  void mnemonicUnderline();
+
+  void clickRepaintsReleasedLookBeforeOnClick();
+  void releaseElsewhereDoesNotClick();
+  void enterAndLeaveAreReportedWhileHeld();
+  void enterAndLeaveRepaintAtOnce();
+  void doubleClickClicksOnSecondPress();
+  void doubleClickFromQTest();
+  void rightButtonDoesNothing();
+  void disabledButtonGetsNoPointerInput();
+  void keys_data();
+  void keys();
+  void dialogKeys_data();
+  void dialogKeys();
+  void mnemonics_data();
+  void mnemonics();
+  void mnemonicIsOfferedToEveryControl();
+  void modalResult_data();
+  void modalResult();
+  void writes_data();
+  void writes();
+  void fontColourShowsAtTheNextPaint();
+  void disablingShowsAtTheNextPaint();
+  void focusChangeMarksForRepaint();
+};
+
+void TestXPButton::init() {
+  form = std::make_unique<TCustomForm>();
+  form->SetClientSize(320, 120);
+  b1 = new TxpButton(form.get());
+  b1->SetBounds(10, 10, 75, 25);
+  b2 = new TxpButton(form.get());
+  b2->SetBounds(100, 60, 75, 25);
+  clicks1 = clicks2 = 0;
+  b1->OnClick = [this](TCustomControl*) { ++clicks1; };
+  b2->OnClick = [this](TCustomControl*) { ++clicks2; };
+  form->show();
+  QVERIFY(QTest::qWaitForWindowActive(form.get()));
+  // The window hands its first tab stop the focus; each test chooses its own.
+  if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+  Move(Free());
+  DeliverPaints();
+}
+
+void TestXPButton::cleanup() {
+  Release(Free());
+  form.reset();
+}
+
+void TestXPButton::looks_data() {
+  QTest::addColumn<QSize>("size");
+  QTest::addColumn<int>("look");
+  const struct {
+    const char* name;
+    TLook look;
+  } looks[] = {{"idle", lkIdle},           {"hover", lkHover},       {"pressed", lkPressed},
+               {"pressedAway", lkPressedAway}, {"focused", lkFocused}, {"disabled", lkDisabled}};
+  for (const QSize size : {QSize(255, 27), QSize(75, 25), QSize(105, 26)})
+    for (const auto& l : looks)
+      QTest::addRow("%s %dx%d", l.name, size.width(), size.height()) << size << int(l.look);
+  // Half the height is 265, of which the band count keeps the low byte: 9.
+  QTest::newRow("pressed 40x530") << QSize(40, 530) << int(lkPressed);
+}
+
+// Face bands, highlight lines, outlines and hover ring exactly; the corners' rounding and the
+// dotted focus frame are the window system's.
+void TestXPButton::looks() {
+  QFETCH(QSize, size);
+  QFETCH(int, look);
+  b1->SetBounds(10, 10, size.width(), size.height());
+  b1->SetCaption("");
+  const QPoint centre = InWindow(*b1, QPoint(size.width() / 2, 12));
+  switch (TLook(look)) {
+  case lkIdle: break;
+  case lkHover: Move(centre); break;
+  case lkPressed:
+    Press(centre);
+    b2->SetFocus();
+    break;
+  case lkPressedAway:
+    Press(centre);
+    Move(Free());
+    b2->SetFocus();
+    break;
+  case lkFocused: b1->SetFocus(); break;
+  case lkDisabled: b1->SetEnabled(false); break;
+  }
+  DeliverPaints();
+  const QString mismatch = ExpectedButton(size.width(), size.height(), TLook(look))
+                               .Mismatch(PaintedImage(*b1));
+  QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void TestXPButton::focusFrameFollowsFocus() {
+  b1->SetBounds(10, 10, 255, 27);
+  const QImage unfocused = PaintedImage(*b1);
+  b1->SetFocus();
+  const QImage focused = PaintedImage(*b1);
+  const QRect frame(4, 4, 255 - 8, 27 - 8);
+  int sides[4] = {};
+  for (int y = 0; y < 27; ++y)
+    for (int x = 0; x < 255; ++x) {
+      if (focused.pixel(x, y) == unfocused.pixel(x, y)) continue;
+      const bool border = frame.contains(x, y) && (x == frame.left() || x == frame.right() ||
+                                                   y == frame.top() || y == frame.bottom());
+      QVERIFY2(border, qPrintable(QStringLiteral("(%1, %2) changed").arg(x).arg(y)));
+      sides[0] += y == frame.top();
+      sides[1] += y == frame.bottom();
+      sides[2] += x == frame.left();
+      sides[3] += x == frame.right();
+    }
+  for (int side : sides) QVERIFY(side > 0);
+}
+
+// Glyph pixels depend on the installed font; their place follows from its metrics.
+void TestXPButton::captionIsCentredAndShiftedWhilePressed() {
+  const int W = 105, H = 26;
+  b1->SetBounds(10, 10, W, H);
+  auto ink = [this] {
+    b1->SetCaption("XP Button");
+    const QImage with = PaintedImage(*b1);
+    b1->SetCaption("");
+    return Difference(with, PaintedImage(*b1));
+  };
+  const QRect idle = ink();
+  const int tw = TextWidth("XP Button"), th = TextHeight();
+  const QRect cell((W - tw) / 2, (H - th) / 2, tw, th);
+  QVERIFY2(cell.adjusted(-1, 0, 1, 0).contains(idle),
+           qPrintable(QStringLiteral("ink %1,%2 %3x%4 outside the text cell")
+                          .arg(idle.x()).arg(idle.y()).arg(idle.width()).arg(idle.height())));
+  QVERIFY(idle.width() > tw / 2);
+
+  // Held by the key, the pointer elsewhere: same face, caption one pixel right and down.
+  b1->SetFocus();
+  QTest::keyPress(Window(), Qt::Key_Space);
+  QVERIFY(b1->Pressed());
+  QCOMPARE(ink(), idle.translated(1, 1));
+  QTest::keyRelease(Window(), Qt::Key_Space);
+
+  b1->SetEnabled(false);
+  QCOMPARE(ink(), idle);
+}
+
+void TestXPButton::longCaptionIsClippedToTheFace() {
+  const int W = 75, H = 25;
+  b1->SetCaption("");
+  const QImage empty = PaintedImage(*b1);
+  b1->SetCaption("A caption far wider than the button that shows it");
+  const QRect ink = Difference(PaintedImage(*b1), empty);
+  QVERIFY(QRect(4, 4, W - 8, H - 8).contains(ink));
+  QVERIFY(ink.left() <= 5 && ink.right() >= W - 6);
+}
+
+void TestXPButton::mnemonicUnderline_data() {
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QString>("before");     // what stands left of the underlined character
+  QTest::addColumn<QString>("throughIt");  // the same and the underlined character
+  QTest::addColumn<int>("look");
+  QTest::newRow("&Next") << "&Next" << "" << "N" << int(lkIdle);
+  QTest::newRow("a&&b underlines the ampersand") << "a&&b" << "a" << "a&" << int(lkIdle);
+  QTest::newRow("&a&b underlines the a") << "&a&b" << "" << "a" << int(lkIdle);
+  QTest::newRow("&Далі") << "&Далі" << "" << "Д" << int(lkIdle);
+  QTest::newRow("ampersand at the end underlines nothing") << "Next&" << "Next" << "Next"
+                                                           << int(lkIdle);
+  QTest::newRow("no ampersand") << "Next" << "" << "" << int(lkIdle);
+  QTest::newRow("pressed &Next") << "&Next" << "" << "N" << int(lkPressedAway);
+  QTest::newRow("disabled &Next") << "&Next" << "" << "N" << int(lkDisabled);
+}
+
+// The underline is a plain line at metric positions, so it can be checked to the pixel.
+void TestXPButton::mnemonicUnderline() {
+  QFETCH(QString, caption);
+  QFETCH(QString, before);
+  QFETCH(QString, throughIt);
+  QFETCH(int, look);
+  const int W = 75, H = 25;
+  TFont font;
+  font.Color = clRed;
+  b1->SetFont(font);
+  b1->SetCaption(UnicodeToWin1251(caption));
+  if (look == lkPressedAway) {
+    Press(InWindow(*b1));
+    Move(Free());
+  } else if (look == lkDisabled) {
+    b1->SetEnabled(false);
+  }
+  const QImage image = PaintedImage(*b1);
+
+  const std::string shown = StripFirstAmpersand(UnicodeToWin1251(caption));
+  const int P = look == lkPressedAway ? 1 : 0;
+  const int x0 = (W - TextWidth(shown)) / 2 + P, y = (H - TextHeight()) / 2 + P + TextHeight();
+  const int from = x0 + TextWidth(UnicodeToWin1251(before));
+  const int to = x0 + TextWidth(UnicodeToWin1251(throughIt));
+  const QRgb colour = look == lkDisabled ? Rgb(161, 161, 146) : Rgb(255, 0, 0);
+  for (int x = 0; x < W; ++x) {
+    const bool underlined = x >= from && x < to;
+    QVERIFY2((image.pixel(x, y) == colour) == underlined,
+             qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+  }
+}
+
+void TestXPButton::clickRepaintsReleasedLookBeforeOnClick() {
+  const QPoint at = InWindow(*b1);
+  Press(at);
+  QVERIFY(b1->Pressed());
+  QVERIFY(b1->Focused());
+  const int paintsBefore = b1->PaintCount();
+  bool pressedInHandler = true;
+  int paintsInHandler = 0;
+  b1->OnClick = [&](TCustomControl* sender) {
+    QCOMPARE(sender, b1);
+    pressedInHandler = b1->Pressed();
+    paintsInHandler = b1->PaintCount();
+    ++clicks1;
+  };
+  Release(at);
+  QCOMPARE(clicks1, 1);
+  QVERIFY(!pressedInHandler);
+  QCOMPARE(paintsInHandler, paintsBefore + 1);
+}
+
+void TestXPButton::releaseElsewhereDoesNotClick() {
+  Press(InWindow(*b1));
+  Move(Free());
+  Release(Free());
+  QCOMPARE(clicks1, 0);
+  QVERIFY(b1->Pressed());
+
+  // Back under the pointer the reversed face returns while the button is still held.
+  Move(InWindow(*b1, QPoint(5, 20)));
+  QVERIFY(b1->MouseIn());
+  QCOMPARE(ScreenImage(*b1).pixel(5, 19), Rgb(253, 253, 253));
+  Move(Free());
+  QCOMPARE(ScreenImage(*b1).pixel(5, 19), Rgb(205, 204, 223));
+  Move(InWindow(*b1));
+
+  // A new press is not registered; the next release over the button clicks.
+  Press(InWindow(*b1));
+  Release(InWindow(*b1));
+  QCOMPARE(clicks1, 1);
+  QVERIFY(!b1->Pressed());
+
+  // So does a release after a press that began elsewhere.
+  Press(InWindow(*b1));
+  Move(Free());
+  Release(Free());
+  Press(Free());
+  Move(InWindow(*b1));
+  Release(InWindow(*b1));
+  QCOMPARE(clicks1, 2);
+  QVERIFY(!b1->Pressed());
+}
+
+void TestXPButton::enterAndLeaveAreReportedWhileHeld() {
+  Press(InWindow(*b1));
+  QVERIFY(b1->MouseIn());
+  Move(InWindow(*b2));
+  QVERIFY(!b1->MouseIn());
+  QVERIFY(b2->MouseIn());
+  Release(InWindow(*b2));
+  QCOMPARE(clicks1, 0);
+  QCOMPARE(clicks2, 0);
+  QVERIFY(b1->Pressed());
+  Move(InWindow(*b1));
+  QVERIFY(b1->MouseIn());
+  QVERIFY(!b2->MouseIn());
+}
+
+void TestXPButton::enterAndLeaveRepaintAtOnce() {
+  const int before = b1->PaintCount();
+  SendMove(InWindow(*b1));
+  QVERIFY(b1->MouseIn());
+  QCOMPARE(b1->PaintCount(), before + 1);
+  SendMove(InWindow(*b1, QPoint(3, 3)));
+  QCOMPARE(b1->PaintCount(), before + 1);
+  SendMove(Free());
+  QVERIFY(!b1->MouseIn());
+  QCOMPARE(b1->PaintCount(), before + 2);
+}
+
+// Stepwise, with a double-click interval long enough to span QTest's spacing of clicks.
+void TestXPButton::doubleClickClicksOnSecondPress() {
+  QStyleHints* hints = QGuiApplication::styleHints();
+  const int interval = hints->mouseDoubleClickInterval();
+  hints->setMouseDoubleClickInterval(10 * QTest::mouseDoubleClickInterval);
+  const QPoint at = InWindow(*b1);
+  Press(at);
+  QCOMPARE(clicks1, 0);
+  Release(at);
+  QCOMPARE(clicks1, 1);
+  Press(at);
+  QCOMPARE(clicks1, 2);
+  QVERIFY(!b1->Pressed());
+  Release(at);
+  QCOMPARE(clicks1, 2);
+  // The third press is an ordinary press again.
+  Press(at);
+  QCOMPARE(clicks1, 2);
+  QVERIFY(b1->Pressed());
+  Release(at);
+  QCOMPARE(clicks1, 3);
+  // A press anywhere else in between breaks the pair: on another control, on the window's
+  // background, or with the other button.
+  Press(InWindow(*b2));
+  Release(InWindow(*b2));
+  Press(at);
+  QVERIFY(b1->Pressed());
+  Release(at);
+  QCOMPARE(clicks1, 4);
+  QCOMPARE(clicks2, 1);
+  Press(Free());
+  Release(Free());
+  Press(at);
+  QVERIFY(b1->Pressed());
+  Release(at);
+  QCOMPARE(clicks1, 5);
+  QTest::mouseClick(Window(), Qt::RightButton, {}, at);
+  Press(at);
+  QVERIFY(b1->Pressed());
+  Release(at);
+  QCOMPARE(clicks1, 6);
+  hints->setMouseDoubleClickInterval(interval);
+}
+
+void TestXPButton::doubleClickFromQTest() {
+  QTest::mouseDClick(Window(), Qt::LeftButton, {}, InWindow(*b1));
+  QCOMPARE(clicks1, 2);
+  QVERIFY(!b1->Pressed());
+  // Clicks that QTest spaces apart are single clicks.
+  QTest::mouseClick(Window(), Qt::LeftButton, {}, InWindow(*b1));
+  QTest::mouseClick(Window(), Qt::LeftButton, {}, InWindow(*b1));
+  QCOMPARE(clicks1, 4);
+}
+
+void TestXPButton::rightButtonDoesNothing() {
+  b2->SetFocus();
+  const int paints = b1->PaintCount();
+  QTest::mouseClick(Window(), Qt::RightButton, {}, InWindow(*b1));
+  QCOMPARE(clicks1, 0);
+  QVERIFY(!b1->Pressed());
+  QVERIFY(b2->Focused());
+  // The pointer moved onto the button: that repaint and no other.
+  QCOMPARE(b1->PaintCount(), paints + 1);
+}
+
+void TestXPButton::disabledButtonGetsNoPointerInput() {
+  b2->SetFocus();
+  b1->SetEnabled(false);
+  QTest::mouseClick(Window(), Qt::LeftButton, {}, InWindow(*b1));
+  QTest::mouseDClick(Window(), Qt::LeftButton, {}, InWindow(*b1));
+  QCOMPARE(clicks1, 0);
+  QVERIFY(!b1->Pressed());
+  QVERIFY(!b1->MouseIn());
+  QVERIFY(b2->Focused());
+}
+
+void TestXPButton::keys_data() {
+  QTest::addColumn<int>("down");
+  QTest::addColumn<int>("up");
+  QTest::addColumn<bool>("pressed");
+  QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::Key_Space) << true;
+  QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::Key_Return) << true;
+  QTest::newRow("Space down, A up") << int(Qt::Key_Space) << int(Qt::Key_A) << true;
+  QTest::newRow("Enter down, Shift up") << int(Qt::Key_Return) << int(Qt::Key_Shift) << true;
+  QTest::newRow("A") << int(Qt::Key_A) << int(Qt::Key_A) << false;
+  QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::Key_Escape) << false;
+}
+
+void TestXPButton::keys() {
+  QFETCH(int, down);
+  QFETCH(int, up);
+  QFETCH(bool, pressed);
+  b1->SetFocus();
+  DeliverPaints();
+  const int paints = b1->PaintCount();
+  QTest::keyPress(Window(), Qt::Key(down));
+  QCOMPARE(b1->Pressed(), pressed);
+  QCOMPARE(clicks1, 0);
+  QCOMPARE(b1->PaintCount(), paints + (pressed ? 1 : 0));
+  QTest::keyRelease(Window(), Qt::Key(up));
+  QVERIFY(!b1->Pressed());
+  QCOMPARE(clicks1, pressed ? 1 : 0);
+  QCOMPARE(clicks2, 0);
+}
+
+void TestXPButton::dialogKeys_data() {
+  QTest::addColumn<bool>("isDefault");
+  QTest::addColumn<bool>("isCancel");
+  QTest::addColumn<bool>("enabled");
+  QTest::addColumn<bool>("focused");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("clicksOnDown");  // of the Default or Cancel button
+  QTest::addColumn<int>("clicksOnUp");
+  QTest::addColumn<int>("otherClicks");  // of the other button, which has the focus unless `focused`
+
+  const int enter = Qt::Key_Return, escape = Qt::Key_Escape;
+  QTest::newRow("Default with the focus clicks twice")
+      << true << false << true << true << enter << 1 << 2 << 0;
+  QTest::newRow("Default clicks on down, focused one on up")
+      << true << false << true << false << enter << 1 << 1 << 1;
+  QTest::newRow("Default, keypad Enter") << true << false << true << false
+                                         << int(Qt::Key_Enter) << 1 << 1 << 1;
+  QTest::newRow("disabled Default") << true << false << false << false << enter << 0 << 0 << 1;
+  QTest::newRow("Default ignores Escape") << true << false << true << false << escape << 0 << 0 << 0;
+  QTest::newRow("Cancel on Escape") << false << true << true << false << escape << 1 << 1 << 0;
+  QTest::newRow("Cancel with the focus on Escape")
+      << false << true << true << true << escape << 1 << 1 << 0;
+  QTest::newRow("Cancel ignores Enter") << false << true << true << false << enter << 0 << 0 << 1;
+  QTest::newRow("disabled Cancel") << false << true << false << false << escape << 0 << 0 << 0;
+  QTest::newRow("neither") << false << false << true << false << enter << 0 << 0 << 1;
+}
+
+void TestXPButton::dialogKeys() {
+  QFETCH(bool, isDefault);
+  QFETCH(bool, isCancel);
+  QFETCH(bool, enabled);
+  QFETCH(bool, focused);
+  QFETCH(int, key);
+  QFETCH(int, clicksOnDown);
+  QFETCH(int, clicksOnUp);
+  QFETCH(int, otherClicks);
+  b1->SetDefault(isDefault);
+  b1->SetCancel(isCancel);
+  (focused ? b1 : b2)->SetFocus();
+  b1->SetEnabled(enabled);
+  QTest::keyPress(Window(), Qt::Key(key));
+  QCOMPARE(clicks1, clicksOnDown);
+  QCOMPARE(clicks2, 0);
+  QTest::keyRelease(Window(), Qt::Key(key));
+  QCOMPARE(clicks1, clicksOnUp);
+  QCOMPARE(clicks2, otherClicks);
+}
+
+void TestXPButton::mnemonics_data() {
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<bool>("enabled");
+  QTest::addColumn<int>("clicks");
+  QTest::newRow("&Next, n") << "&Next" << "n" << true << 1;
+  QTest::newRow("&Next, N") << "&Next" << "N" << true << 1;
+  QTest::newRow("&Next, e") << "&Next" << "e" << true << 0;
+  QTest::newRow("&next, N") << "&next" << "N" << true << 1;
+  QTest::newRow("&a&b, a") << "&a&b" << "a" << true << 0;
+  QTest::newRow("&a&b, b") << "&a&b" << "b" << true << 1;
+  QTest::newRow("a&&b, b") << "a&&b" << "b" << true << 0;
+  QTest::newRow("a&&b, &") << "a&&b" << "&" << true << 0;
+  QTest::newRow("&&&x, x") << "&&&x" << "x" << true << 1;
+  QTest::newRow("no mark, N") << "Next" << "N" << true << 0;
+  QTest::newRow("&1, 1") << "&1" << "1" << true << 1;
+  QTest::newRow("&[, {") << "&[" << "{" << true << 0;
+  QTest::newRow("&Далі, Д") << "&Далі" << "Д" << true << 1;
+  QTest::newRow("&Далі, д") << "&Далі" << "д" << true << 0;
+  QTest::newRow("&далі, Д") << "&далі" << "Д" << true << 0;
+  QTest::newRow("&Ёж, ё") << "&Ёж" << "ё" << true << 0;
+  QTest::newRow("disabled &Next, n") << "&Next" << "n" << false << 1;
+}
+
+// The focus is on the other button; the window offers the typed character to all controls.
+void TestXPButton::mnemonics() {
+  QFETCH(QString, caption);
+  QFETCH(QString, typed);
+  QFETCH(bool, enabled);
+  QFETCH(int, clicks);
+  b1->SetCaption(UnicodeToWin1251(caption));
+  b2->SetCaption("Other");
+  b2->SetFocus();
+  b1->SetEnabled(enabled);
+  const int key = typed.at(0).isLetter() ? typed.at(0).toUpper().unicode() : typed.at(0).unicode();
+  QTest::sendKeyEvent(QTest::Click, Window(), Qt::Key(key), typed, Qt::NoModifier);
+  QCOMPARE(clicks1, clicks);
+  QCOMPARE(clicks2, 0);
+  QVERIFY(b2->Focused());
+}
+
+void TestXPButton::mnemonicIsOfferedToEveryControl() {
+  b1->SetCaption("&Next");
+  b2->SetCaption("&No");
+  b2->SetFocus();
+  QTest::keyClick(Window(), 'n');
+  QCOMPARE(clicks1, 1);
+  QCOMPARE(clicks2, 1);
+}
+
+void TestXPButton::modalResult_data() {
+  QTest::addColumn<bool>("onForm");
+  QTest::addColumn<int>("result");
+  QTest::addColumn<int>("formResult");
+  QTest::newRow("ModalResult 2 on a form") << true << 2 << 2;
+  QTest::newRow("ModalResult 0 leaves the form alone") << true << 0 << 7;
+  QTest::newRow("owner that is no form") << false << 2 << 7;
+}
+
+void TestXPButton::modalResult() {
+  QFETCH(bool, onForm);
+  QFETCH(int, result);
+  QFETCH(int, formResult);
+  QWidget* holder = new QWidget(form.get());
+  holder->setGeometry(0, 50, 320, 70);
+  holder->show();
+  TxpButton* button = new TxpButton(onForm ? static_cast<QWidget*>(form.get()) : holder);
+  button->SetBounds(10, onForm ? 60 : 10, 75, 25);
+  button->show();
+  button->SetModalResult(result);
+  form->SetModalResult(7);
+  int seenInOnClick = -1;
+  button->OnClick = [&](TCustomControl*) { seenInOnClick = form->ModalResult(); };
+  QTest::mouseClick(Window(), Qt::LeftButton, {}, InWindow(*button));
+  QCOMPARE(seenInOnClick, 7);
+  QCOMPARE(form->ModalResult(), formResult);
+}
+
+void TestXPButton::writes_data() {
+  QTest::addColumn<TButtonWrite>("write");
+  QTest::addColumn<int>("paintsInCall");
+  QTest::addColumn<int>("paintsAfterEvents");
+  QTest::newRow("new caption") << TButtonWrite([](TxpButton& b) { b.SetCaption("New"); }) << 1 << 1;
+  QTest::newRow("same caption")
+      << TButtonWrite([](TxpButton& b) { b.SetCaption("XP Button"); }) << 0 << 0;
+  QTest::newRow("caption differing in case")
+      << TButtonWrite([](TxpButton& b) { b.SetCaption("XP button"); }) << 1 << 1;
+  QTest::newRow("same font") << TButtonWrite([](TxpButton& b) { b.SetFont(TFont()); }) << 1 << 1;
+  QTest::newRow("colour through Font")
+      << TButtonWrite([](TxpButton& b) { b.Font().Color = clRed; }) << 0 << 0;
+  QTest::newRow("Default") << TButtonWrite([](TxpButton& b) { b.SetDefault(true); }) << 0 << 0;
+  QTest::newRow("Cancel") << TButtonWrite([](TxpButton& b) { b.SetCancel(true); }) << 0 << 0;
+  QTest::newRow("ModalResult")
+      << TButtonWrite([](TxpButton& b) { b.SetModalResult(1); }) << 0 << 0;
+  QTest::newRow("disabled without focus")
+      << TButtonWrite([](TxpButton& b) { b.SetEnabled(false); }) << 0 << 0;
+}
+
+void TestXPButton::writes() {
+  QFETCH(TButtonWrite, write);
+  QFETCH(int, paintsInCall);
+  QFETCH(int, paintsAfterEvents);
+  DeliverPaints();
+  const int paints = b1->PaintCount();
+  write(*b1);
+  QCOMPARE(b1->PaintCount() - paints, paintsInCall);
+  DeliverPaints();
+  QCOMPARE(b1->PaintCount() - paints, paintsAfterEvents);
+}
+
+void TestXPButton::fontColourShowsAtTheNextPaint() {
+  b1->SetCaption("&Next");
+  DeliverPaints();
+  const int y = (25 - TextHeight()) / 2 + TextHeight();
+  const int x = (75 - TextWidth("Next")) / 2;
+  const QRgb before = ScreenImage(*b1).pixel(x, y);
+  QVERIFY(before != Rgb(255, 0, 0));
+  b1->Font().Color = clRed;
+  b1->SetCaption("&Next");
+  DeliverPaints();
+  QCOMPARE(ScreenImage(*b1).pixel(x, y), before);
+  b1->Invalidate();
+  DeliverPaints();
+  QCOMPARE(ScreenImage(*b1).pixel(x, y), Rgb(255, 0, 0));
+}
+
+void TestXPButton::disablingShowsAtTheNextPaint() {
+  const QRgb enabledOutline = Rgb(0, 60, 116), disabledOutline = Rgb(196, 195, 191);
+  DeliverPaints();
+  b1->SetEnabled(false);
+  DeliverPaints();
+  QCOMPARE(ScreenImage(*b1).pixel(37, 1), enabledOutline);
+  b1->Repaint();
+  QCOMPARE(ScreenImage(*b1).pixel(37, 1), disabledOutline);
+
+  b2->SetFocus();
+  DeliverPaints();
+  b2->SetEnabled(false);
+  QVERIFY(!b2->Focused());
+  QCOMPARE(ScreenImage(*b2).pixel(37, 1), enabledOutline);
+  DeliverPaints();
+  QCOMPARE(ScreenImage(*b2).pixel(37, 1), disabledOutline);
+}
+
+void TestXPButton::focusChangeMarksForRepaint() {
+  QStringList events;
+  b1->OnEnter = [&](TCustomControl*) { events << "enter b1"; };
+  b1->OnExit = [&](TCustomControl*) { events << "exit b1"; };
+  b2->OnEnter = [&](TCustomControl*) { events << "enter b2"; };
+  b2->OnExit = [&](TCustomControl*) { events << "exit b2"; };
+  b2->SetFocus();
+  DeliverPaints();
+  events.clear();
+  const QImage unfocused = ScreenImage(*b1);
+  const int paints1 = b1->PaintCount(), paints2 = b2->PaintCount();
+  b1->SetFocus();
+  QCOMPARE(events, QStringList({"exit b2", "enter b1"}));
+  QCOMPARE(b1->PaintCount(), paints1);
+  QCOMPARE(b2->PaintCount(), paints2);
+  QCOMPARE(ScreenImage(*b1), unfocused);
+  DeliverPaints();
+  QCOMPARE(b1->PaintCount(), paints1 + 1);
+  QCOMPARE(b2->PaintCount(), paints2 + 1);
+  QVERIFY(Difference(ScreenImage(*b1), unfocused) == QRect(4, 4, 75 - 8, 25 - 8));
+}
+
+QTEST_MAIN(TestXPButton)
+#include "tst_xpbutton.moc"
