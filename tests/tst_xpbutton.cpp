@@ -83,11 +83,14 @@ private:
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
   }
-  // Sends one pointer move straight to the window, so that nothing else is processed.
-  void SendMove(QPoint at) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(form->mapToGlobal(at)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(Window(), &move);
+  // Sends one pointer event straight to the window, so that nothing else is processed.
+  void Send(QEvent::Type type, QPoint at) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(at), QPointF(form->mapToGlobal(at)), button,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+    event.setTimestamp(ulong(QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval));
+    QCoreApplication::sendEvent(Window(), &event);
   }
 
 private slots:
@@ -105,7 +108,7 @@ private slots:
   void clickRepaintsReleasedLookBeforeOnClick();
   void releaseElsewhereDoesNotClick();
   void enterAndLeaveAreReportedWhileHeld();
-  void enterAndLeaveRepaintAtOnce();
+  void pointerRepaintsAtOnce();
   void doubleClickClicksOnSecondPress();
   void doubleClickFromQTest();
   void rightButtonDoesNothing();
@@ -366,18 +369,29 @@ void TestXPButton::enterAndLeaveAreReportedWhileHeld() {
   Move(InWindow(*b1));
   QVERIFY(b1->MouseIn());
   QVERIFY(!b2->MouseIn());
+  // Leaving the window leaves the control too.
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(Window(), &leave);
+  QVERIFY(!b1->MouseIn());
 }
 
-void TestXPButton::enterAndLeaveRepaintAtOnce() {
-  const int before = b1->PaintCount();
-  SendMove(InWindow(*b1));
+void TestXPButton::pointerRepaintsAtOnce() {
+  const QPoint at = InWindow(*b1);
+  int paints = b1->PaintCount();
+  Send(QEvent::MouseMove, at);
   QVERIFY(b1->MouseIn());
-  QCOMPARE(b1->PaintCount(), before + 1);
-  SendMove(InWindow(*b1, QPoint(3, 3)));
-  QCOMPARE(b1->PaintCount(), before + 1);
-  SendMove(Free());
+  QCOMPARE(b1->PaintCount(), ++paints);
+  Send(QEvent::MouseMove, at + QPoint(3, 3));
+  QCOMPARE(b1->PaintCount(), paints);
+  Send(QEvent::MouseButtonPress, at);
+  QVERIFY(b1->Pressed());
+  QCOMPARE(b1->PaintCount(), ++paints);
+  Send(QEvent::MouseButtonRelease, at);
+  QCOMPARE(clicks1, 1);
+  QCOMPARE(b1->PaintCount(), ++paints);
+  Send(QEvent::MouseMove, Free());
   QVERIFY(!b1->MouseIn());
-  QCOMPARE(b1->PaintCount(), before + 2);
+  QCOMPARE(b1->PaintCount(), ++paints);
 }
 
 // Stepwise, with a double-click interval long enough to span QTest's spacing of clicks.
