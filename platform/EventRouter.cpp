@@ -27,8 +27,11 @@ TCustomControl* ControlAt(QWidget* top, const QPoint& pos) {
   return nullptr;
 }
 
-QList<TCustomControl*> ControlsOf(QWidget* window) {
-  return window->findChildren<TCustomControl*>();
+// Guarded pointers: a handler run for one control may delete another.
+QList<QPointer<TCustomControl>> ControlsOf(QWidget* window) {
+  QList<QPointer<TCustomControl>> controls;
+  for (TCustomControl* control : window->findChildren<TCustomControl*>()) controls.append(control);
+  return controls;
 }
 
 } // namespace
@@ -127,24 +130,27 @@ bool TEventRouter::RouteKeyPress(QWidget* receiver, QKeyEvent* event) {
   const bool firstDelivery = receiver == focus || (!focus && receiver->isWindow());
   if (!firstDelivery) return false;
   if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) return false;
-  QWidget* window = receiver->window();
+  const QPointer<QWidget> window = receiver->window();
 
   const uint16_t key = VirtualKeyOf(event->key());
-  if (key == VK_RETURN || key == VK_ESCAPE) {
-    for (TCustomControl* control : ControlsOf(window)) control->DispatchDialogKey(key);
+  if (window && (key == VK_RETURN || key == VK_ESCAPE)) {
+    for (const QPointer<TCustomControl>& c : ControlsOf(window))
+      if (c) c->DispatchDialogKey(key);
   }
-  auto* control = qobject_cast<TCustomControl*>(receiver);
+  const QPointer<TCustomControl> control = qobject_cast<TCustomControl*>(receiver);
+  const bool ours = control != nullptr;
   if (control && control->hasFocus()) control->DispatchKeyDown(key);
 
   const QString text = event->text();
-  if (text.size() == 1 && text.at(0).unicode() >= 0x20 && text.at(0).unicode() != 0x7F &&
+  if (window && text.size() == 1 && text.at(0).unicode() >= 0x20 && text.at(0).unicode() != 0x7F &&
       !(event->modifiers() & Qt::ControlModifier)) {
     const unsigned char ch = UnicodeCharToWin1251(text.at(0));
     if (ch != 0) {
-      for (TCustomControl* c : ControlsOf(window)) c->DispatchDialogChar(ch);
+      for (const QPointer<TCustomControl>& c : ControlsOf(window))
+        if (c) c->DispatchDialogChar(ch);
     }
   }
-  return control != nullptr;
+  return ours;
 }
 
 bool TEventRouter::RouteKeyRelease(QWidget* receiver, QKeyEvent* event) {
