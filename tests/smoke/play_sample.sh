@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# Plays the sample quiz through in the real program on a private Xvfb display, with real pointer
+# and key events: Space ticks "Uk", a click starts, and for every question one answer click and
+# one click on the next button, until the grade shows. Pictures of each stage stay in the work
+# folder.
+#
+# usage: play_sample.sh <velmor> <xwindow helper> <sample folder> <work folder>
+set -euo pipefail
+
+VELMOR=$1 XWINDOW=$2 SAMPLE=$3 WORK=$4
+source "$(dirname "$0")/xsession.sh"
+
+# The start/next button shows the flat disabled face while it is disabled; enabled it is shaded.
+button1_disabled() {
+  grab "$1" "face=$BUTTON1:$DISABLED_FACE"
+  [ "$(count face)" -gt 1000 ]
+}
+button1_enabled() {
+  grab "$1" "face=$BUTTON1:$DISABLED_FACE"
+  [ "$(count face)" -lt 100 ]
+}
+
+session_start
+QUESTIONS=$(head -n 1 "$SAMPLE/Ris/vopruk.txt" | tr -d '\r')
+
+grab start "face=$BUTTON1:$DISABLED_FACE" "red=$PANEL1:$GRADE_RED"
+[ "$(count face)" -gt 1000 ] || fail "the start button is not disabled at start"
+ok "at start the start button is disabled ($(count face) pixels of the disabled face)"
+
+# Bare Xvfb has no window manager to give the window the keyboard focus.
+xdotool windowfocus --sync "$WINDOW"
+xdotool key space
+settle
+button1_enabled ticked || fail "Space did not tick Uk: the start button is still disabled"
+ok "Space ticked Uk and enabled the start button"
+
+click_at $BUTTON1_CENTRE
+settle
+grab question01 "face=$BUTTON1:$DISABLED_FACE" "red=$PANEL1:$GRADE_RED"
+[ "$(count face)" -gt 1000 ] || fail "the start click did not show the first question"
+first_question_red=$(count red)
+ok "the start click showed question 1 and disabled the start/next button"
+
+# While the quiz runs an answer button answers the pointer (its hover ring), so the picture
+# comparison below can tell a live button from a dead one.
+xdotool mousemove --window "$WINDOW" 140 $((ANSWER_TOPS[0] + 13))
+settle
+grab question01-hover
+diff_pictures question01 question01-hover "answer=$ANSWERS"
+[ "$(count answer)" -gt 0 ] || fail "an answer button did not react to the pointer"
+ok "an answer button reacts to the pointer during the quiz ($(count answer) pixels changed)"
+
+# A right answer turns the clicked caption lime; a wrong one turns it red and the right answer's
+# caption green. A wrong colour is noted and the play goes on, so that one run shows them all.
+colour_faults=()
+rights=0
+for ((q = 1; q <= QUESTIONS; q++)); do
+  tag=$(printf 'question%02d' "$q")
+  top=${ANSWER_TOPS[(q - 1) % 5]}
+  click_at 140 $((top + 13))
+  settle
+  clicked=14,$top,255,27
+  grab "$tag-answered" "face=$BUTTON1:$DISABLED_FACE" "lime=$clicked:$LIME" \
+    "red=$clicked:$GRADE_RED" "green=$ANSWERS:$GREEN"
+  [ "$(count face)" -lt 100 ] || fail "question $q: the answer click did not enable the next button"
+  if [ "$(count lime)" -gt 0 ] && [ "$(count red)" -eq 0 ]; then
+    rights=$((rights + 1))
+  elif [ "$(count red)" -gt 0 ] && [ "$(count lime)" -eq 0 ]; then
+    [ "$(count green)" -gt 0 ] ||
+      colour_faults+=("question $q: the wrong answer is red, none is green ($tag-answered.png)")
+  else
+    colour_faults+=("question $q: the clicked answer is neither lime nor red ($tag-answered.png)")
+  fi
+  click_at $BUTTON1_CENTRE
+  settle
+  button1_disabled "$tag-next" || fail "question $q: the next click did not take effect"
+done
+ok "answered all $QUESTIONS questions, one answer click and one next click each ($rights right)"
+
+grab end "red=$PANEL1:$GRADE_RED" "face=$BUTTON1:$DISABLED_FACE" \
+  "answerface=$ANSWERS:$DISABLED_FACE"
+[ "$(count red)" -ge $((first_question_red + 500)) ] ||
+  fail "no grade in the question area: $(count red) red pixels (question 1 had $first_question_red)"
+ok "the grade shows in the question area ($(count red) pixels of the grade's red)"
+# The grade itself is read by eye: 11 for all right, else rights out of 10, a half to even.
+if [ "$rights" -eq "$QUESTIONS" ]; then
+  grade=11
+else
+  grade=$((rights * 10 / QUESTIONS)) rest=$((rights * 10 % QUESTIONS * 2))
+  if ((rest > QUESTIONS || (rest == QUESTIONS && grade % 2 == 1))); then grade=$((grade + 1)); fi
+fi
+echo "note: with $rights of $QUESTIONS right, $WORK/end.png should show the grade $grade"
+[ "$(count face)" -gt 1000 ] || fail "the next button is not disabled after the last question"
+ok "the next button is disabled for good"
+end_answer_face=$(count answerface)
+
+# The answer buttons are disabled at the end but are not redrawn by that alone, so their look
+# does not change; that they are dead shows in that they answer neither pointer nor click.
+for top in "${ANSWER_TOPS[@]}"; do
+  click_at 140 $((top + 13))
+done
+click_at $BUTTON1_CENTRE
+settle
+grab end-clicked
+diff_pictures end end-clicked "window=$WINDOW_AREA"
+[ "$(count window)" -eq 0 ] ||
+  fail "after the end a click changed $(count window) pixels: a button is still live"
+ok "after the end no click on the six buttons changes a pixel: all are disabled"
+if [ ${#colour_faults[@]} -gt 0 ]; then
+  printf 'FAIL: %s\n' "${colour_faults[@]}"
+  fail "${#colour_faults[@]} of $QUESTIONS answers did not show their colours"
+fi
+ok "every answer showed its colours: lime when right, red and the right one green when wrong"
+echo "note: $end_answer_face pixels of the disabled face in the answer area: disabling a button"
+echo "      does not repaint it"
+
+session_close
+echo "pictures: $WORK/*.png"
