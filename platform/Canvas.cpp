@@ -3,8 +3,53 @@
 #include "platform/Win1251.h"
 
 #include <QFontMetrics>
+#include <QHashFunctions>
 #include <QPainter>
+#include <array>
 #include <cstdlib>
+#include <vector>
+
+namespace {
+
+// Texts longer than this are measured and drawn in chunks, and their chunk positions are
+// remembered: an answer line may be megabytes long, and laying it out whole on every paint
+// would freeze the window.
+constexpr size_t kLongText = 4096;
+constexpr size_t kChunk = 1024;
+
+struct TLongTextLayout {
+  QString FontKey;
+  size_t Hash = 0;
+  size_t Size = 0;
+  std::vector<int> ChunkStart;  // x of each chunk from the text's start
+  int Width = 0;
+};
+
+const TLongTextLayout& LongTextLayout(const QFont& font, const std::string& text) {
+  static std::array<TLongTextLayout, 4> cache;
+  static size_t next = 0;
+  const QString key = font.key();
+  const size_t hash = qHashBits(text.data(), text.size());
+  for (const TLongTextLayout& entry : cache) {
+    if (entry.Size == text.size() && entry.Hash == hash && entry.FontKey == key) return entry;
+  }
+  TLongTextLayout& entry = cache[next];
+  next = (next + 1) % cache.size();
+  entry.FontKey = key;
+  entry.Hash = hash;
+  entry.Size = text.size();
+  entry.ChunkStart.clear();
+  const QFontMetrics metrics(font);
+  int x = 0;
+  for (size_t i = 0; i < text.size(); i += kChunk) {
+    entry.ChunkStart.push_back(x);
+    x += metrics.horizontalAdvance(Win1251ToUnicode(text.substr(i, kChunk)));
+  }
+  entry.Width = x;
+  return entry;
+}
+
+} // namespace
 
 QColor ToQColor(TColor color) {
   const TColor c = ColorToRGB(color);
@@ -110,9 +155,13 @@ void TCanvas::SetPixel(int X, int Y, TColor color) {
 }
 
 TSize TCanvas::TextExtent(const std::string& text) {
-  const QFontMetrics metrics(Font.ToQFont());
+  const QFont font = Font.ToQFont();
+  const QFontMetrics metrics(font);
+  if (text.size() > kLongText) return TSize{LongTextLayout(font, text).Width, metrics.height()};
   return TSize{metrics.horizontalAdvance(Win1251ToUnicode(text)), metrics.height()};
 }
+
+int TCanvas::TextHeight(const std::string&) { return QFontMetrics(Font.ToQFont()).height(); }
 
 void TCanvas::TextRect(const TRect& clip, int X, int Y, const std::string& text) {
   if (Brush.Style == bsSolid) FillSolid(clip, Brush.Color);
@@ -123,7 +172,19 @@ void TCanvas::TextRect(const TRect& clip, int X, int Y, const std::string& text)
   const QFont font = Font.ToQFont();
   FPainter.setFont(font);
   FPainter.setPen(ToQColor(Font.Color));
-  FPainter.drawText(QPoint(X, Y + QFontMetrics(font).ascent()), Win1251ToUnicode(text));
+  const int baseline = Y + QFontMetrics(font).ascent();
+  if (text.size() <= kLongText) {
+    FPainter.drawText(QPoint(X, baseline), Win1251ToUnicode(text));
+  } else {
+    // Only the chunks that reach into the clip rectangle are drawn.
+    const TLongTextLayout& layout = LongTextLayout(font, text);
+    for (size_t c = 0; c < layout.ChunkStart.size(); ++c) {
+      const int left = X + layout.ChunkStart[c];
+      const int right = X + (c + 1 < layout.ChunkStart.size() ? layout.ChunkStart[c + 1] : layout.Width);
+      if (right < clip.Left || left >= clip.Right) continue;
+      FPainter.drawText(QPoint(left, baseline), Win1251ToUnicode(text.substr(c * kChunk, kChunk)));
+    }
+  }
   FPainter.restore();
 }
 

@@ -43,7 +43,7 @@ public:
   void SetPixel(int X, int Y, TColor color);
   TSize TextExtent(const std::string& text);
   int TextWidth(const std::string& text) { return TextExtent(text).cx; }
-  int TextHeight(const std::string& text) { return TextExtent(text).cy; }
+  int TextHeight(const std::string& text);
   void TextRect(const TRect& clip, int X, int Y, const std::string& text);
   void DrawFocusRect(const TRect& rect);
 

@@ -55,6 +55,7 @@ private slots:
   void canvasCoverage_data();
   void canvasCoverage();
   void focusRectInvertsItsBorderAndTwiceRestores();
+  void longTextIsMeasuredWholeAndDrawnOnlyInsideItsClip();
 };
 
 void TestXPGraphUtil::gradientFill_data() {
@@ -310,6 +311,35 @@ void TestXPGraphUtil::focusRectInvertsItsBorderAndTwiceRestores() {
   again.DrawFocusRect(Rect(3, 2, 15, 10));
   painter.end();
   QCOMPARE(image, before);
+}
+
+// Megabyte-long answer lines are laid out in pieces; the pieces must add up to the whole text
+// and show inside the clip wherever the text has been moved to.
+void TestXPGraphUtil::longTextIsMeasuredWholeAndDrawnOnlyInsideItsClip() {
+  std::string text;
+  for (int i = 0; i < 4000; ++i) text += "Ab ";
+  QImage image(200, 20, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  TCanvas canvas(painter);
+  canvas.Font.Name = "MS Sans Serif";
+  canvas.Font.Height = 13;
+  canvas.Font.Color = clBlack;
+  const int whole = QFontMetrics(canvas.Font.ToQFont()).horizontalAdvance(QString::fromStdString(text));
+  const int measured = canvas.TextExtent(text).cx;
+  QVERIFY2(std::abs(measured - whole) <= whole / 200, qPrintable(QStringLiteral("%1 vs %2").arg(measured).arg(whole)));
+
+  canvas.Brush.Style = bsClear;
+  canvas.TextRect(Rect(10, 0, 190, 20), 100 - measured / 2, 2, text);
+  painter.end();
+  int inside = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) == qRgb(255, 255, 255)) continue;
+      QVERIFY2(x >= 10 && x < 190, qPrintable(QStringLiteral("(%1, %2) drawn").arg(x).arg(y)));
+      ++inside;
+    }
+  QVERIFY(inside > 200);
 }
 
 QTEST_MAIN(TestXPGraphUtil)
