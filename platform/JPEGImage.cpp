@@ -26,9 +26,33 @@ namespace {
 struct TDecoder {
   jpeg_decompress_struct Info;
   jpeg_error_mgr Errors;
+  jpeg_progress_mgr Progress;
   jmp_buf Escape;
   int Code;
+  bool ScansCut;
 };
+
+// Reading a scan visits every block of the picture, and a few kilobytes can hold hundreds of
+// nearly empty scans of a picture that claims the largest size allowed: seconds of work for
+// nothing. Past this many block visits the rest of the stream is dropped, as if the file ended
+// there. Real pictures stay well below it: ten scans of the largest picture are a quarter of it.
+constexpr long long kMaxScanBlockVisits = 1LL << 27;
+
+// Called by the library before each step of reading a stream of several scans.
+void LimitScans(j_common_ptr common) {
+  auto* info = reinterpret_cast<j_decompress_ptr>(common);
+  auto* decoder = static_cast<TDecoder*>(info->client_data);
+  if (decoder->ScansCut) return;
+  long long blocks = 0;
+  for (int i = 0; i < info->num_components; ++i) {
+    blocks += static_cast<long long>(info->comp_info[i].width_in_blocks) *
+              info->comp_info[i].height_in_blocks;
+  }
+  if (blocks * info->input_scan_number <= kMaxScanBlockVisits) return;
+  // The memory source answers a read past its end with an end-of-image marker.
+  info->src->bytes_in_buffer = 0;
+  decoder->ScansCut = true;
+}
 
 [[noreturn]] void ErrorExit(j_common_ptr info) {
   auto* decoder = static_cast<TDecoder*>(info->client_data);
@@ -54,6 +78,8 @@ bool OpenStream(TDecoder* d, const unsigned char* data, size_t size) {
   if (setjmp(d->Escape)) return false;
   jpeg_create_decompress(&d->Info);
   d->Info.mem->max_memory_to_use = kJPEGMaxDecoderMemory;
+  d->Progress.progress_monitor = LimitScans;
+  d->Info.progress = &d->Progress;
   jpeg_mem_src(&d->Info, data, static_cast<unsigned long>(size));
   jpeg_read_header(&d->Info, TRUE);
   return true;

@@ -27,7 +27,9 @@ TJPEGInfo ReadJPEGHeader(const unsigned char* data, size_t size);
 
 // Decodes a JPEG stream at the smallest decoder scale whose output still covers
 // minWidth x minHeight (full size when even that is smaller), as a 32-bit RGB image.
-// Truncated data shows flat grey; warnings are ignored. Throws EJPEG.
+// Truncated data shows flat grey; warnings are ignored. A stream of more scans than the
+// picture's size makes sensible to read is taken as ending where that work runs out, as if it
+// were truncated there. Throws EJPEG.
 QImage DecodeJPEG(const unsigned char* data, size_t size, int minWidth, int minHeight);
 
 // A JPEG picture: the file is read whole on load and its headers read at once; the pixels are
