@@ -30,6 +30,9 @@ struct TDecoder {
   jmp_buf Escape;
   int Code;
   bool ScansCut;
+  // Set at the first read past the end of the data, with the row of blocks being read then.
+  bool DataEnded;
+  JDIMENSION DataEndRow;
 };
 
 // Reading a scan visits every block of the picture, and a few kilobytes can hold hundreds of
@@ -60,8 +63,15 @@ void LimitScans(j_common_ptr common) {
   longjmp(decoder->Escape, 1);
 }
 
-// Warnings and trace messages are ignored; corrupt data then decodes as far as it goes.
-void EmitMessage(j_common_ptr, int) {}
+// Warnings and trace messages are ignored, corrupt data then decodes as far as it goes; only
+// the end of the data is noted.
+void EmitMessage(j_common_ptr common, int level) {
+  if (level >= 0 || common->err->msg_code != JWRN_JPEG_EOF) return;
+  auto* decoder = static_cast<TDecoder*>(common->client_data);
+  if (decoder->DataEnded) return;
+  decoder->DataEnded = true;
+  decoder->DataEndRow = reinterpret_cast<j_decompress_ptr>(common)->input_iMCU_row;
+}
 void OutputMessage(j_common_ptr) {}
 
 // QImage::Format_RGB32 holds 0xFFRRGGBB in native byte order; the alpha variants guarantee
@@ -104,11 +114,22 @@ bool StartDecompress(TDecoder* d, unsigned minWidth, unsigned minHeight) {
   return true;
 }
 
-// Decodes the rows straight into the image's scanlines.
+// The first output row that truncated data leaves without content. Past the end of the data,
+// Huffman-coded blocks decode as empty, flat grey, which is what missing data must show.
+// Arithmetic-coded blocks decode as noise instead, so such a stream keeps nothing from the row
+// of blocks where its data ended on, whichever scan it was in; the caller fills that in grey.
+JDIMENSION FirstMissingRow(const jpeg_decompress_struct& info, const TDecoder& d) {
+  if (!d.DataEnded || !info.arith_code) return info.output_height;
+  const JDIMENSION rowsPerBlockRow =
+      static_cast<JDIMENSION>(info.max_v_samp_factor * info.min_DCT_scaled_size);
+  return std::min(info.output_height, d.DataEndRow * rowsPerBlockRow);
+}
+
+// Decodes the rows straight into the image's scanlines, until the rows that have content.
 bool ReadRows(TDecoder* d, unsigned char* bits, size_t stride) {
   if (setjmp(d->Escape)) return false;
   jpeg_decompress_struct& info = d->Info;
-  while (info.output_scanline < info.output_height) {
+  while (info.output_scanline < FirstMissingRow(info, *d)) {
     JSAMPROW rows[16];
     const JDIMENSION count = std::min<JDIMENSION>(16, info.output_height - info.output_scanline);
     for (JDIMENSION i = 0; i < count; ++i) rows[i] = bits + (info.output_scanline + i) * stride;
@@ -242,10 +263,17 @@ QImage DecodeJPEG(const unsigned char* data, size_t size, int minWidth, int minH
   if (!ReadRows(&decoder.D, image.bits(), static_cast<size_t>(image.bytesPerLine())))
     decoder.Fail();
 
-  const int rows = static_cast<int>(info.output_scanline);
-  if (IsCMYK(info)) CMYKToRGB(image, rows, info.saw_Adobe_marker != 0);
-  for (int y = rows; y < image.height(); ++y) {
-    std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width(), qRgb(128, 128, 128));
+  // The rows that got no content show what the decoder makes of missing data: 128 in every
+  // channel, which for CMYK means half of every ink.
+  const int rows =
+      static_cast<int>(std::min(info.output_scanline, FirstMissingRow(info, decoder.D)));
+  if (IsCMYK(info)) {
+    for (int y = rows; y < image.height(); ++y)
+      std::memset(image.scanLine(y), 128, static_cast<size_t>(image.width()) * 4);
+    CMYKToRGB(image, image.height(), info.saw_Adobe_marker != 0);
+  } else {
+    for (int y = rows; y < image.height(); ++y)
+      std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width(), qRgb(128, 128, 128));
   }
   return image;
 }

@@ -211,6 +211,8 @@ private slots:
   void failsAtFirstDraw();
   void truncatedDataShowsGrey_data();
   void truncatedDataShowsGrey();
+  void decodesWithoutEndMarker_data();
+  void decodesWithoutEndMarker();
   void decodesAtSmallestCoveringScale_data();
   void decodesAtSmallestCoveringScale();
   void decodesAgainOnlyForLargerSize();
@@ -321,6 +323,12 @@ void TstJPEG::truncatedDataShowsGrey_data() {
   // Missing CMYK data is half of every ink, black included.
   QTest::newRow("CMYK") << TruncatedInFirstScan(Encode(64, 256, {TColorKind::CMYKAdobe})) << 64
                         << 8;
+  // Arithmetic-coded blocks past the end of the data would decode as noise.
+  QTest::newRow("arithmetic")
+      << TruncatedInFirstScan(Encode(64, 256, {TColorKind::RGB, false, true, 0, true})) << 128
+      << 8;
+  QTest::newRow("arithmetic progressive")
+      << TruncatedInFirstScan(Encode(64, 256, {TColorKind::RGB, true, true})) << 128 << 24;
 }
 
 void TstJPEG::truncatedDataShowsGrey() {
@@ -342,6 +350,26 @@ void TstJPEG::truncatedDataShowsGrey() {
                               .arg(y)
                               .arg(pixels.pixel(x, y) & 0xFFFFFF, 6, 16, QChar('0'))));
   }
+}
+
+// A Huffman-coded stream that lacks only its end marker reads past its end while its last
+// blocks still have all their data: the end of the data is no reason to drop any of them.
+// (An arithmetic-coded one cannot be told from a truncated one and shows grey where it ended.)
+void TstJPEG::decodesWithoutEndMarker_data() {
+  QTest::addColumn<TEncoding>("encoding");
+  QTest::newRow("baseline") << TEncoding{};
+  QTest::newRow("progressive") << TEncoding{TColorKind::RGB, true};
+  QTest::newRow("restart markers") << TEncoding{TColorKind::RGB, false, false, 1};
+}
+
+void TstJPEG::decodesWithoutEndMarker() {
+  QFETCH(TEncoding, encoding);
+  TBytes bytes = Encode(64, 48, encoding);
+  QCOMPARE(bytes[bytes.size() - 1], 0xD9);
+  bytes.resize(bytes.size() - 2);
+  TJPEGImage picture;
+  picture.LoadFromBytes(bytes);
+  CheckQuadrants(picture.Pixels(64, 48), false, 8);
 }
 
 void TstJPEG::decodesAtSmallestCoveringScale_data() {
