@@ -1,0 +1,269 @@
+#pragma once
+
+// The checks that the fuzz targets run on every input, and that tests/tst_fuzzregress.cpp runs
+// again on every committed regression input. Each returns an empty string when the input
+// passed, otherwise what went wrong; a crash or a sanitizer report is a failure as well.
+// Only the errors that hostile input may rightly cause (EJPEG, EConvertError) are caught.
+
+#include "app/QuestionFile.h"
+#include "platform/Exceptions.h"
+#include "platform/JPEGImage.h"
+
+#include <QImage>
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fuzz {
+
+// Told about outcomes that the instrumented code does not branch on (decoder error codes,
+// output scales), so that the fuzzer can tell such inputs apart. Null outside the fuzzer.
+inline void (*Observe)(int kind, long value) = nullptr;
+
+inline void Note(int kind, long value) {
+  if (Observe) Observe(kind, value);
+}
+
+// The read size of TQuestionFile; the second pass of the question-file check moves a point of
+// the input onto this boundary.
+constexpr size_t kQuestionFileChunk = 64 * 1024;
+
+// What StrToInt must give for a text, worked out from the accepted grammar: blanks, one
+// optional sign, then decimal digits or a hexadecimal prefix and digits, and nothing else.
+inline bool ExpectedInteger(const std::string& text, int32_t& value) {
+  size_t p = text.find_first_not_of(' ');
+  if (p == std::string::npos) return false;
+  bool negative = false;
+  if (text[p] == '+' || text[p] == '-') negative = text[p++] == '-';
+  bool hex = false;
+  if (p < text.size() && (text[p] == '$' || text[p] == 'x' || text[p] == 'X')) {
+    hex = true;
+    p += 1;
+  } else if (text.compare(p, 2, "0x") == 0 || text.compare(p, 2, "0X") == 0) {
+    hex = true;
+    p += 2;
+  }
+  const std::string digits = text.substr(std::min(p, text.size()));
+  const char* allowed = hex ? "0123456789abcdefABCDEF" : "0123456789";
+  if (digits.empty() || digits.find_first_not_of(allowed) != std::string::npos) return false;
+  const size_t first = digits.find_first_not_of('0');
+  const std::string significant = first == std::string::npos ? "" : digits.substr(first);
+  if (significant.size() > (hex ? 8u : 10u)) return false;
+  const int64_t magnitude =
+      significant.empty() ? 0 : std::stoll(significant, nullptr, hex ? 16 : 10);
+  if (hex) {
+    const uint32_t bits = static_cast<uint32_t>(negative ? -magnitude : magnitude);
+    value = static_cast<int32_t>(bits >= 0x80000000u ? int64_t{bits} - (int64_t{1} << 32)
+                                                     : int64_t{bits});
+    return true;
+  }
+  const int64_t signedValue = negative ? -magnitude : magnitude;
+  if (signedValue < INT32_MIN || signedValue > INT32_MAX) return false;
+  value = static_cast<int32_t>(signedValue);
+  return true;
+}
+
+// Checks StrToInt on one line against the grammar, its error text and a read back of its value.
+inline std::string IntegerFault(const std::string& line) {
+  int32_t expected = 0;
+  const bool valid = ExpectedInteger(line, expected);
+  int32_t got = 0;
+  try {
+    got = StrToInt(line);
+  } catch (const EConvertError& e) {
+    if (valid) return "StrToInt rejected a whole number";
+    if (e.Message() != "'" + line + "' is not a valid integer value")
+      return "StrToInt's error does not quote the whole line";
+    return "";
+  }
+  if (!valid) return "StrToInt accepted " + std::to_string(got) + " from no whole number";
+  if (got != expected) return "StrToInt gave " + std::to_string(got) + " for " +
+                              std::to_string(expected);
+  if (StrToInt(std::to_string(got)) != got) return "StrToInt does not read back its value";
+  return "";
+}
+
+// A memory file rewritten for each input and opened again by path through /proc, so that
+// TQuestionFile reads it with its own open and read calls.
+inline std::string WriteMemoryFile(const std::string& bytes) {
+  static const int handle = memfd_create("questions", MFD_CLOEXEC);
+  if (handle < 0) throw std::runtime_error("memfd_create failed");
+  // Overwriting and then cutting keeps the file's pages, which is cheaper than emptying it.
+  for (size_t done = 0; done < bytes.size();) {
+    const ssize_t n = ::pwrite(handle, bytes.data() + done, bytes.size() - done,
+                               static_cast<off_t>(done));
+    if (n <= 0) throw std::runtime_error("pwrite failed");
+    done += static_cast<size_t>(n);
+  }
+  if (::ftruncate(handle, static_cast<off_t>(bytes.size())) != 0)
+    throw std::runtime_error("ftruncate failed");
+  return "/proc/self/fd/" + std::to_string(handle);
+}
+
+// The text of the physical line [begin, lineFeed) by the rule: a Ctrl-Z ends it and carriage
+// returns are dropped. Built with memchr, so that the fuzzer's instrumentation does not cost a
+// call per byte of a long line.
+inline std::string ExpectedLine(const char* begin, const char* lineFeed) {
+  const void* ctrlZ = std::memchr(begin, '\x1a', static_cast<size_t>(lineFeed - begin));
+  const char* end = ctrlZ ? static_cast<const char*>(ctrlZ) : lineFeed;
+  std::string text;
+  for (const char* run = begin; run < end;) {
+    const void* cr = std::memchr(run, '\r', static_cast<size_t>(end - run));
+    const char* runEnd = cr ? static_cast<const char*>(cr) : end;
+    text.append(run, runEnd);
+    run = runEnd + 1;
+  }
+  return text;
+}
+
+// Reads the bytes back through TQuestionFile and compares every line with the rule; past the
+// end every read must give an empty line.
+inline std::string LinesFault(const std::string& bytes, bool convert) {
+  TQuestionFile file;
+  file.Open(WriteMemoryFile(bytes));
+  const char* const end = bytes.data() + bytes.size();
+  const char* begin = bytes.data();
+  for (size_t index = 0;; ++index) {
+    const void* found = std::memchr(begin, '\n', static_cast<size_t>(end - begin));
+    const char* lineFeed = found ? static_cast<const char*>(found) : end;
+    const std::string expected = ExpectedLine(begin, lineFeed);
+    const std::string line = file.ReadLine();
+    if (line != expected)
+      return "line " + std::to_string(index) + " reads as " + std::to_string(line.size()) +
+             " bytes, expected " + std::to_string(expected.size());
+    if (convert) {
+      const std::string fault = IntegerFault(line);
+      if (!fault.empty()) return "line " + std::to_string(index) + ": " + fault;
+    }
+    if (lineFeed == end) break;
+    begin = lineFeed + 1;
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (!file.ReadLine().empty()) return "a read past the end gave a non-empty line";
+  }
+  file.Close();
+  return "";
+}
+
+// The bytes in front of the input that put offset 'at' of it at the reader's chunk boundary:
+// a line whose text a Ctrl-Z ends at once, so that it costs little to read, then 64 letters of
+// a line that the input's first line continues.
+inline std::string BoundaryFiller(size_t at) {
+  const size_t length = kQuestionFileChunk - at;
+  constexpr size_t kTail = 64;
+  if (length < kTail + 2) return std::string(length, 'A');
+  return '\x1a' + std::string(length - kTail - 2, 'A') + '\n' + std::string(kTail, 'B');
+}
+
+// The input is read as a question file twice: as it is, with every line also converted as a
+// count line, and behind a filler that puts one of its bytes (chosen by its first byte) at the
+// reader's chunk boundary.
+inline std::string QuestionFileFault(const uint8_t* data, size_t size) {
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  std::string fault = LinesFault(bytes, true);
+  if (!fault.empty() || size == 0 || size >= kQuestionFileChunk) return fault;
+  fault = LinesFault(BoundaryFiller(data[0] % size) + bytes, false);
+  return fault.empty() ? "" : "behind the filler, " + fault;
+}
+
+// The output of a decode asked to cover wanted: a whole 1/8 to 8/8 scale of the picture that
+// covers the wanted size, or the full picture when nothing smaller does, opaque everywhere.
+inline std::string DecodedFault(const QImage& image, const TJPEGInfo& info, int wantedWidth,
+                                int wantedHeight) {
+  if (image.isNull() || image.format() != QImage::Format_RGB32) return "no 32-bit RGB image";
+  int scale = 1;
+  auto scaled = [](int full, int n) { return static_cast<int>((int64_t{full} * n + 7) / 8); };
+  while (scale <= 8 && (image.width() != scaled(info.Width, scale) ||
+                        image.height() != scaled(info.Height, scale)))
+    ++scale;
+  if (scale > 8) return "the image is no whole scale of the picture";
+  Note(3, scale);
+  const bool covers = image.width() >= wantedWidth && image.height() >= wantedHeight;
+  if (!covers && (image.width() != info.Width || image.height() != info.Height))
+    return "the image is too small for the size asked";
+  if (scale > 1 && scaled(info.Width, scale - 1) >= wantedWidth &&
+      scaled(info.Height, scale - 1) >= wantedHeight)
+    return "a smaller scale would have covered the size asked";
+  for (int y = 0; y < image.height(); ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    if (std::any_of(row, row + image.width(), [](QRgb c) { return qAlpha(c) != 255; }))
+      return "a pixel is not opaque";
+  }
+  return "";
+}
+
+// The first two bytes give the size to decode for (1 + each byte, so 1 to 256 each way), the
+// rest is the JPEG stream. The stream goes through the header reader, the decoder and the picture class.
+inline std::string JPEGFault(const uint8_t* data, size_t size) {
+  if (size < 2) return "";
+  const int wantedWidth = 1 + data[0];
+  const int wantedHeight = 1 + data[1];
+  const unsigned char* jpeg = data + 2;
+  const size_t length = size - 2;
+
+  TJPEGInfo info;
+  int headerError = 0;
+  try {
+    info = ReadJPEGHeader(jpeg, length);
+  } catch (const EJPEG& e) {
+    headerError = e.Code;
+    Note(1, e.Code);
+  }
+
+  if (headerError != 0) {
+    // Bad headers fail every way in, with the same code, and leave a picture as it was.
+    try {
+      DecodeJPEG(jpeg, length, wantedWidth, wantedHeight);
+      return "DecodeJPEG decoded a stream whose headers fail";
+    } catch (const EJPEG& e) {
+      if (e.Code != headerError) return "DecodeJPEG failed with another code than the headers";
+    }
+    TJPEGImage picture;
+    try {
+      picture.LoadFromBytes(std::vector<unsigned char>(jpeg, jpeg + length));
+      return length == 0 ? "" : "LoadFromBytes took a stream whose headers fail";
+    } catch (const EJPEG& e) {
+      if (e.Code != headerError) return "LoadFromBytes failed with another code than the headers";
+    }
+    return picture.Empty() ? "" : "a failed load left the picture loaded";
+  }
+
+  if (info.Width <= 0 || info.Height <= 0 ||
+      static_cast<long long>(info.Width) * info.Height > kJPEGMaxPixels)
+    return "the headers passed with a size of " + std::to_string(info.Width) + "x" +
+           std::to_string(info.Height);
+  Note(2, info.Components * 2 + (info.Progressive ? 1 : 0));
+
+  std::string fault;
+  try {
+    fault = DecodedFault(DecodeJPEG(jpeg, length, wantedWidth, wantedHeight), info, wantedWidth,
+                         wantedHeight);
+  } catch (const EJPEG& e) {
+    Note(4, e.Code);
+  }
+  if (!fault.empty()) return "DecodeJPEG: " + fault;
+
+  // The picture is drawn at the crossed-over size, then at a smaller one, which must reuse it.
+  TJPEGImage picture;
+  picture.LoadFromBytes(std::vector<unsigned char>(jpeg, jpeg + length));
+  if (picture.Width() != info.Width || picture.Height() != info.Height)
+    return "the picture's size differs from its headers";
+  try {
+    const QImage& pixels = picture.Pixels(wantedHeight, wantedWidth);
+    fault = DecodedFault(pixels, info, wantedHeight, wantedWidth);
+    if (!fault.empty()) return "Pixels: " + fault;
+    const qint64 key = pixels.cacheKey();
+    if (picture.Pixels(1, 1).cacheKey() != key) return "a smaller drawing decoded again";
+  } catch (const EJPEG& e) {
+    Note(5, e.Code);
+  }
+  return "";
+}
+
+}  // namespace fuzz
