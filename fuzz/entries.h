@@ -199,7 +199,8 @@ inline std::string DecodedFault(const QImage& image, const TJPEGInfo& info, int 
 }
 
 // The first two bytes give the size to decode for (1 + each byte, so 1 to 256 each way), the
-// rest is the JPEG stream. The stream goes through the header reader, the decoder and the picture class.
+// rest is the JPEG stream. The stream goes through the header reader, the decoder and the
+// picture class.
 inline std::string JPEGFault(const uint8_t* data, size_t size) {
   if (size < 2) return "";
   const int wantedWidth = 1 + data[0];

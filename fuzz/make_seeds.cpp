@@ -186,9 +186,11 @@ int main(int argc, char** argv) {
   seedPicture("restart-markers", Sized(227, 209, Encode(e)));
   e = {};
   e.Arithmetic = true;
-  seedPicture("arithmetic", Sized(227, 209, Encode(e)));
+  const TBytes arithmetic = Encode(e);
+  seedPicture("arithmetic", Sized(227, 209, arithmetic));
   e.Progressive = true;
-  seedPicture("arithmetic-progressive", Sized(3, 2, Encode(e)));
+  const TBytes arithmeticProgressive = Encode(e);
+  seedPicture("arithmetic-progressive", Sized(3, 2, arithmeticProgressive));
   e = {};
   e.LumaSampling = 1;
   e.Optimized = true;
@@ -209,6 +211,13 @@ int main(int argc, char** argv) {
   Write(regressJPEG, "huge-truncated-progressive",
         Sized(227, 209,
               Cut(WithFrameSize(progressive, 10000, 10000), ScanDataStart(progressive) + 40)));
+  Write(regressJPEG, "huge-truncated-arithmetic",
+        Sized(227, 209,
+              Cut(WithFrameSize(arithmetic, 16384, 8192), ScanDataStart(arithmetic) + 40)));
+  Write(regressJPEG, "huge-truncated-arithmetic-progressive",
+        Sized(227, 209,
+              Cut(WithFrameSize(arithmeticProgressive, 16384, 8192),
+                  ScanDataStart(arithmeticProgressive) + 40)));
   TBytes twelveBit = baseline;
   twelveBit[FrameHeader(twelveBit) + 1] = 0xC1;
   twelveBit[FrameHeader(twelveBit) + 4] = 12;
@@ -220,8 +229,10 @@ int main(int argc, char** argv) {
   // A progressive picture of the largest size allowed whose first scan header comes again
   // and again, each time with no data, until the stream is 16 KB.
   TBytes manyScans = Cut(WithFrameSize(progressive, 16384, 8192), ScanHeader(progressive));
-  const TBytes firstScan(progressive.begin() + static_cast<std::ptrdiff_t>(ScanHeader(progressive)),
-                         progressive.begin() + static_cast<std::ptrdiff_t>(ScanDataStart(progressive)));
+  const TBytes scanHeaderAndBefore = Cut(progressive, ScanDataStart(progressive));
+  const TBytes firstScan(
+      scanHeaderAndBefore.begin() + static_cast<std::ptrdiff_t>(ScanHeader(progressive)),
+      scanHeaderAndBefore.end());
   while (manyScans.size() + firstScan.size() + 2 <= 16384)
     manyScans.insert(manyScans.end(), firstScan.begin(), firstScan.end());
   manyScans.insert(manyScans.end(), {0xFF, 0xD9});

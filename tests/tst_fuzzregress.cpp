@@ -1,0 +1,49 @@
+// Replays every committed fuzz input (tests/data/fuzz) through the checks of the fuzz targets,
+// so that a fault the fuzzers once found, or a hand-made hostile input, stays fixed in the
+// normal build.
+
+#include "fuzz/entries.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+class TstFuzzRegress : public QObject {
+  Q_OBJECT
+
+private slots:
+  void replay_data();
+  void replay();
+};
+
+void TstFuzzRegress::replay_data() {
+  QTest::addColumn<QString>("path");
+  QTest::addColumn<bool>("jpeg");
+  for (const QString& kind : {QStringLiteral("jpeg"), QStringLiteral("questionfile")}) {
+    const QDir folder(TestDataPath("fuzz/" + kind));
+    const QStringList names = folder.entryList(QDir::Files, QDir::Name);
+    // An empty folder would mean the data went missing, not that nothing needs replaying.
+    QVERIFY2(!names.isEmpty(), qPrintable("no inputs in " + folder.path()));
+    for (const QString& name : names) {
+      QTest::newRow(qPrintable(kind + "/" + name))
+          << folder.filePath(name) << (kind == QLatin1String("jpeg"));
+    }
+  }
+}
+
+void TstFuzzRegress::replay() {
+  QFETCH(QString, path);
+  QFETCH(bool, jpeg);
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
+  const auto size = static_cast<size_t>(bytes.size());
+  const std::string fault =
+      jpeg ? fuzz::JPEGFault(data, size) : fuzz::QuestionFileFault(data, size);
+  QVERIFY2(fault.empty(), fault.c_str());
+}
+
+QTEST_MAIN(TstFuzzRegress)
+#include "tst_fuzzregress.moc"
