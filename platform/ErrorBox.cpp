@@ -4,7 +4,6 @@
 #include "platform/Win1251.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QTimer>
 #include <new>
