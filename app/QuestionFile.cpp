@@ -78,18 +78,19 @@ void TQuestionFile::Open(const std::string& path) {
 
   int handle;
   do {
-    handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a pipe put in the file's place cannot hang the open.
+    handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   } while (handle < 0 && errno == EINTR);
   if (handle < 0) RaiseInOutError(errno);
 
-  // A folder opens fine for reading here, but it is no question file.
+  // A folder, pipe or device opens fine for reading here, but it is no question file.
   struct stat info;
   if (::fstat(handle, &info) != 0) {
     const int error = errno;
     ::close(handle);
     RaiseInOutError(error);
   }
-  if (S_ISDIR(info.st_mode)) {
+  if (!S_ISREG(info.st_mode)) {
     ::close(handle);
     RaiseInOutError(ENOENT);
   }
@@ -149,7 +150,8 @@ bool TQuestionFile::IsOpen() const { return FHandle >= 0; }
 bool FileExists(const std::string& path) {
   if (path.empty()) return false;
   struct stat info;
-  return ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+  // Only a plain file counts: a folder, pipe or device cannot be a question file or picture.
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 int32_t StrToInt(const std::string& text) {

@@ -207,12 +207,16 @@ private:
 };
 
 std::vector<unsigned char> ReadWholeFile(const std::string& path) {
-  const int handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so that a pipe put in the picture's place cannot hang the open.
+  const int handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (handle < 0) ThrowOpenError(path, errno);
   TFileHandle file(handle);
   struct stat info {};
   if (::fstat(file.Get(), &info) != 0) ThrowOpenError(path, errno);
   if (S_ISDIR(info.st_mode)) ThrowOpenError(path, EISDIR);
+  // A device such as /dev/zero would be read until memory runs out.
+  if (!S_ISREG(info.st_mode)) ThrowOpenError(path, ENOENT);
+  if (info.st_size > kJPEGMaxFileBytes) ThrowOpenError(path, EFBIG);
 
   // One byte more than the file's size gives the read that meets the end of the file room
   // without growing the buffer: growing doubles it and keeps the doubled capacity, twice the
@@ -229,6 +233,7 @@ std::vector<unsigned char> ReadWholeFile(const std::string& path) {
     }
     if (got == 0) break;
     filled += static_cast<size_t>(got);
+    if (filled > static_cast<size_t>(kJPEGMaxFileBytes)) ThrowOpenError(path, EFBIG);
   }
   data.resize(filled);
   if (data.capacity() - filled > filled / 8 + 4096) data.shrink_to_fit();

@@ -21,6 +21,10 @@ constexpr long long kJPEGMaxPixels = 128LL * 1024 * 1024;
 // progressive picture); a picture that needs more fails with the decoder's own error.
 constexpr long kJPEGMaxDecoderMemory = 512L * 1024 * 1024;
 
+// The largest picture file that is read: far above any real question picture, and a bound
+// for a file that keeps growing while it is read.
+constexpr long long kJPEGMaxFileBytes = 1024LL * 1024 * 1024;
+
 // Reads the headers of a JPEG stream held in memory. Throws EJPEG ("JPEG error #%d" with the
 // decoder's message code) for a stream that the decoder rejects or that claims an absurd size.
 TJPEGInfo ReadJPEGHeader(const unsigned char* data, size_t size);

@@ -24,6 +24,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <vector>
@@ -37,6 +38,7 @@ enum class TKind {
   Locked,  // a file holding Bytes that nobody may read
   Link,    // a symbolic link to the path in Bytes
   Socket,  // a local socket, which exists as a file but opens as none
+  Fifo,    // a named pipe with no writer, whose blocking open would wait for ever
 };
 
 struct TFile {
@@ -269,6 +271,7 @@ TFile Locked(const QString& path, const QByteArray& bytes) {
 }
 TFile Link(const QString& path, const QByteArray& target) { return {path, TKind::Link, target}; }
 TFile Socket(const QString& path) { return {path, TKind::Socket, {}}; }
+TFile Fifo(const QString& path) { return {path, TKind::Fifo, {}}; }
 TFile Loop(const QString& path) { return Link(path, QFileInfo(path).fileName().toLatin1()); }
 
 TFile Questions(const QByteArray& text) { return Bytes("Ris/vopruk.txt", text); }
@@ -303,6 +306,8 @@ bool WriteFile(const TFile& file) {
       return QDir().mkpath(path);
     case TKind::Link:
       return ::symlink(file.Bytes.constData(), QFile::encodeName(path).constData()) == 0;
+    case TKind::Fifo:
+      return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
     case TKind::Socket: {
       // Bound and closed: the socket file stays behind.
       sockaddr_un address{};
@@ -482,8 +487,14 @@ void TestFailures::hostileInput_data() {
   // does not.
   row("question file unreadable", {{Link("Ris/vopruk.txt", "/proc/self/mem")}}, "start",
       {QStringLiteral("I/O error %1.").arg(EIO)}, TEnd().FileOpen());
-  row("socket in the question file's place", {{Socket("Ris/vopruk.txt")}}, "start",
-      {QStringLiteral("I/O error %1.").arg(ENXIO)}, TEnd());
+  // Only a plain file is a question file: a socket, a pipe (whose open would wait for a
+  // writer) or a device (endless bytes) is not there for the quiz.
+  row("socket in the question file's place", {{Socket("Ris/vopruk.txt")}}, "start", {},
+      TEnd().Buttons(noQuestionFile));
+  row("pipe in the question file's place", {{Fifo("Ris/vopruk.txt")}}, "start", {},
+      TEnd().Buttons(noQuestionFile));
+  row("question file is a link to an endless device", {{Link("Ris/vopruk.txt", "/dev/zero")}},
+      "start", {}, TEnd().Buttons(noQuestionFile));
   row("no file descriptor left for the question file", {{Questions(one)}}, "crowded:start",
       {"Too many open files."}, TEnd());
 
@@ -534,6 +545,10 @@ void TestFailures::hostileInput_data() {
   // link that points at itself fails the existence test as a vanished file would.
   row("picture is a link to itself", {{Questions(one), Loop("Ris/q1.jpg")}}, "start", {},
       missing);
+  row("pipe in the picture's place", {{Questions(one), Fifo("Ris/q1.jpg")}}, "start", {},
+      missing);
+  row("picture is a link to an endless device",
+      {{Questions(one), Link("Ris/q1.jpg", "/dev/zero")}}, "start", {}, missing);
   row("picture name too long for a file name",
       {{Questions("1\n" + Block(QByteArray(300, 'q'), 1))}}, "start", {}, missing);
   // The name is used exactly, blanks and all.
