@@ -9,6 +9,8 @@
 #include "platform/Exceptions.h"
 #include "platform/JPEGImage.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
 #include <QImage>
 #include <algorithm>
 #include <cstddef>
@@ -16,8 +18,6 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
-#include <sys/mman.h>
-#include <unistd.h>
 #include <vector>
 
 namespace fuzz {
@@ -83,8 +83,8 @@ inline std::string IntegerFault(const std::string& line) {
     return "";
   }
   if (!valid) return "StrToInt accepted " + std::to_string(got) + " from no whole number";
-  if (got != expected) return "StrToInt gave " + std::to_string(got) + " for " +
-                              std::to_string(expected);
+  if (got != expected)
+    return "StrToInt gave " + std::to_string(got) + " for " + std::to_string(expected);
   if (StrToInt(std::to_string(got)) != got) return "StrToInt does not read back its value";
   return "";
 }
@@ -96,8 +96,8 @@ inline std::string WriteMemoryFile(const std::string& bytes) {
   if (handle < 0) throw std::runtime_error("memfd_create failed");
   // Overwriting and then cutting keeps the file's pages, which is cheaper than emptying it.
   for (size_t done = 0; done < bytes.size();) {
-    const ssize_t n = ::pwrite(handle, bytes.data() + done, bytes.size() - done,
-                               static_cast<off_t>(done));
+    const ssize_t n =
+        ::pwrite(handle, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
     if (n <= 0) throw std::runtime_error("pwrite failed");
     done += static_cast<size_t>(n);
   }

@@ -2,10 +2,10 @@
 // into the regression folders tests/data/fuzz, under the source root given as the argument.
 // JPEG inputs start with the two bytes of drawing size that the JPEG check reads first.
 
+#include <sys/stat.h>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 // jpeglib.h needs FILE and size_t declared before it.
@@ -211,9 +211,9 @@ int main(int argc, char** argv) {
   Write(regressJPEG, "huge-truncated-progressive",
         Sized(227, 209,
               Cut(WithFrameSize(progressive, 10000, 10000), ScanDataStart(progressive) + 40)));
-  Write(regressJPEG, "huge-truncated-arithmetic",
-        Sized(227, 209,
-              Cut(WithFrameSize(arithmetic, 16384, 8192), ScanDataStart(arithmetic) + 40)));
+  Write(
+      regressJPEG, "huge-truncated-arithmetic",
+      Sized(227, 209, Cut(WithFrameSize(arithmetic, 16384, 8192), ScanDataStart(arithmetic) + 40)));
   Write(regressJPEG, "huge-truncated-arithmetic-progressive",
         Sized(227, 209,
               Cut(WithFrameSize(arithmeticProgressive, 16384, 8192),
@@ -252,8 +252,11 @@ int main(int argc, char** argv) {
   seedFile("quiz-lf", "3\nq01ru\n1\n2\n3\n4\n5\n");
   seedFile("counts",
            " 12\n+12\n-2147483648\n2147483647\n2147483648\n$FFFFFFFF\n-$80000000\n0x0C\nX1f\n"
-           "00000000000000000012\n$000000001\n12 \n\xef\xbb\xbf" "12\n-\n$\n0x\n");
-  seedFile("endings", "A\rB\nC\r\r\n\r\nD\x1a" "E\r\nF\x1a\rG\x1aH\nI\n\x1a");
+           "00000000000000000012\n$000000001\n12 \n\xef\xbb\xbf"
+           "12\n-\n$\n0x\n");
+  seedFile("endings",
+           "A\rB\nC\r\r\n\r\nD\x1a"
+           "E\r\nF\x1a\rG\x1aH\nI\n\x1a");
   seedFile("no-final-line-feed", "1\nq01uk\nlast answer");
 
   // Hostile question files: a megabyte without a line feed, storms of Ctrl-Z, carriage
