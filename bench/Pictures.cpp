@@ -1,12 +1,11 @@
 #include "Bench.h"
+#include "support/JpegWriter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
-
-#include <jpeglib.h>
 
 namespace bench {
 namespace {
@@ -60,87 +59,45 @@ private:
 
 bool WritePicture(TPicture& picture, const std::string& folder) {
   picture.Path = folder + "/" + picture.Name + ".jpg";
-  const bool truncated = picture.Kind == TKind::Truncated;
-
-  jpeg_compress_struct info;
-  jpeg_error_mgr errors;
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  unsigned char* memory = nullptr;
-  unsigned long memorySize = 0;
-  FILE* file = nullptr;
-  if (truncated) {
-    jpeg_mem_dest(&info, &memory, &memorySize);
-  } else {
-    file = std::fopen(picture.Path.c_str(), "wb");
-    if (!file) return false;
-    jpeg_stdio_dest(&info, file);
-  }
-
-  info.image_width = JDIMENSION(picture.Width);
-  info.image_height = JDIMENSION(picture.Height);
-  switch (picture.Kind) {
-  case TKind::Grayscale:
-    info.input_components = 1;
-    info.in_color_space = JCS_GRAYSCALE;
-    break;
-  case TKind::CMYK:
-    info.input_components = 4;
-    info.in_color_space = JCS_CMYK;
-    break;
-  default:
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-  }
-  jpeg_set_defaults(&info);
+  TJpegOptions options;
   // Inverted CMYK stored as YCCK with an Adobe marker, as print workflows write it.
-  if (picture.Kind == TKind::CMYK) jpeg_set_colorspace(&info, JCS_YCCK);
-  jpeg_set_quality(&info, 90, TRUE);
-  if (picture.Kind == TKind::Progressive) jpeg_simple_progression(&info);
-  if (picture.Kind == TKind::Restart) info.restart_in_rows = 1;
-  jpeg_start_compress(&info, TRUE);
+  options.Color = picture.Kind == TKind::Grayscale ? TJpegColor::Gray
+                  : picture.Kind == TKind::CMYK    ? TJpegColor::YCCK
+                                                   : TJpegColor::RGB;
+  options.Quality = 90;
+  options.Progressive = picture.Kind == TKind::Progressive;
+  if (picture.Kind == TKind::Restart) options.RestartRows = 1;
 
   TContent content(picture.Width, picture.Height);
-  std::vector<unsigned char> rgb(size_t(picture.Width) * 3);
-  std::vector<unsigned char> row(size_t(picture.Width) * size_t(info.input_components));
-  while (info.next_scanline < info.image_height) {
-    content.Row(int(info.next_scanline), rgb.data());
-    const size_t n = size_t(picture.Width);
-    if (info.input_components == 1) {
-      for (size_t x = 0; x < n; ++x)
-        row[x] = static_cast<unsigned char>((rgb[3 * x] * 77 + rgb[3 * x + 1] * 150 +
-                                             rgb[3 * x + 2] * 29) >> 8);
-    } else if (info.input_components == 4) {
-      for (size_t x = 0; x < n; ++x) {
-        const unsigned char k = static_cast<unsigned char>(255 - (rgb[3 * x + 1] >> 2));
-        row[4 * x] = rgb[3 * x];
-        row[4 * x + 1] = rgb[3 * x + 1];
-        row[4 * x + 2] = rgb[3 * x + 2];
-        row[4 * x + 3] = k;
-      }
-    } else {
-      row = rgb;
-    }
-    JSAMPROW rows[1] = {row.data()};
-    jpeg_write_scanlines(&info, rows, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
+  const size_t n = size_t(picture.Width);
+  std::vector<unsigned char> rgb(n * 3);
+  const TJpegBytes jpeg =
+      EncodeJpeg(picture.Width, picture.Height, options, [&](int y, unsigned char* row) {
+        content.Row(y, rgb.data());
+        if (options.Color == TJpegColor::Gray) {
+          for (size_t x = 0; x < n; ++x)
+            row[x] = static_cast<unsigned char>(
+                (rgb[3 * x] * 77 + rgb[3 * x + 1] * 150 + rgb[3 * x + 2] * 29) >> 8);
+        } else if (options.Color == TJpegColor::YCCK) {
+          for (size_t x = 0; x < n; ++x) {
+            row[4 * x] = rgb[3 * x];
+            row[4 * x + 1] = rgb[3 * x + 1];
+            row[4 * x + 2] = rgb[3 * x + 2];
+            row[4 * x + 3] = static_cast<unsigned char>(255 - (rgb[3 * x + 1] >> 2));
+          }
+        } else {
+          std::copy(rgb.begin(), rgb.end(), row);
+        }
+      });
 
-  if (truncated) {
-    // The first half of the stream: the decoder meets the end of data in the middle of the
-    // picture and has to fill the rest itself.
-    const size_t kept = memorySize / 2;
-    file = std::fopen(picture.Path.c_str(), "wb");
-    const bool ok = file && std::fwrite(memory, 1, kept, file) == kept;
-    std::free(memory);
-    if (!ok) {
-      if (file) std::fclose(file);
-      return false;
-    }
-  }
-  picture.FileSize = size_t(std::ftell(file));
-  return std::fclose(file) == 0;
+  // A truncated picture keeps the first half of the stream: the decoder meets the end of data
+  // in the middle of the picture and has to fill the rest itself.
+  const size_t kept = picture.Kind == TKind::Truncated ? jpeg.size() / 2 : jpeg.size();
+  FILE* file = std::fopen(picture.Path.c_str(), "wb");
+  if (!file) return false;
+  const bool written = std::fwrite(jpeg.data(), 1, kept, file) == kept;
+  picture.FileSize = kept;
+  return std::fclose(file) == 0 && written;
 }
 
 } // namespace bench

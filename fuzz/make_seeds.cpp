@@ -2,30 +2,28 @@
 // into the regression folders tests/data/fuzz, under the source root given as the argument.
 // JPEG inputs start with the two bytes of drawing size that the JPEG check reads first.
 
+#include "support/JpegWriter.h"
+
 #include <sys/stat.h>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-// jpeglib.h needs FILE and size_t declared before it.
-#include <jpeglib.h>
-
 namespace {
 
-using TBytes = std::vector<unsigned char>;
+using TBytes = TJpegBytes;
 
-struct TEncoding {
+// The committed seeds were written at libjpeg's default quality, with an Adobe marker and
+// 2 x 2 sampling of the first component whatever the colour space; a picture of 24 x 16.
+struct TEncoding : TJpegOptions {
+  TEncoding() {
+    Quality = 75;
+    AdobeMarker = true;
+    LumaSampling = 2;
+  }
   int Width = 24;
   int Height = 16;
-  J_COLOR_SPACE Space = JCS_RGB;  // JCS_RGB, JCS_GRAYSCALE, JCS_CMYK or JCS_YCCK
-  bool AdobeMarker = true;
-  bool Progressive = false;
-  bool Arithmetic = false;
-  bool Optimized = false;
-  int RestartRows = 0;
-  int LumaSampling = 2;  // 1 for 4:4:4, 2 for 4:2:0
-  int Quality = 75;
 };
 
 // A picture with gradients and a few hard edges, so that every scan has real coefficients.
@@ -35,79 +33,11 @@ int Sample(int x, int y, int channel) {
 }
 
 TBytes Encode(const TEncoding& e) {
-  jpeg_compress_struct c{};
-  jpeg_error_mgr errors{};
-  c.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&c);
-  unsigned char* out = nullptr;
-  unsigned long outSize = 0;
-  jpeg_mem_dest(&c, &out, &outSize);
-
-  const bool cmyk = e.Space == JCS_CMYK || e.Space == JCS_YCCK;
-  c.image_width = static_cast<JDIMENSION>(e.Width);
-  c.image_height = static_cast<JDIMENSION>(e.Height);
-  c.input_components = e.Space == JCS_GRAYSCALE ? 1 : cmyk ? 4 : 3;
-  c.in_color_space = e.Space == JCS_GRAYSCALE ? JCS_GRAYSCALE : cmyk ? JCS_CMYK : JCS_RGB;
-  jpeg_set_defaults(&c);
-  if (e.Space == JCS_YCCK) jpeg_set_colorspace(&c, JCS_YCCK);
-  c.write_Adobe_marker = e.AdobeMarker ? TRUE : FALSE;
-  jpeg_set_quality(&c, e.Quality, TRUE);
-  c.comp_info[0].h_samp_factor = c.comp_info[0].v_samp_factor = e.LumaSampling;
-  if (e.Progressive) jpeg_simple_progression(&c);
-  c.arith_code = e.Arithmetic ? TRUE : FALSE;
-  c.optimize_coding = e.Optimized ? TRUE : FALSE;
-  c.restart_in_rows = e.RestartRows;
-  jpeg_start_compress(&c, TRUE);
-
-  std::vector<JSAMPLE> row(static_cast<size_t>(e.Width * c.input_components));
-  while (c.next_scanline < c.image_height) {
-    const int y = static_cast<int>(c.next_scanline);
-    for (size_t i = 0; i < row.size(); ++i) {
-      const int x = static_cast<int>(i) / c.input_components;
-      row[i] = static_cast<JSAMPLE>(Sample(x, y, static_cast<int>(i) % c.input_components));
-    }
-    JSAMPROW rows[1] = {row.data()};
-    jpeg_write_scanlines(&c, rows, 1);
-  }
-  jpeg_finish_compress(&c);
-  TBytes bytes(out, out + outSize);
-  jpeg_destroy_compress(&c);
-  std::free(out);
-  return bytes;
-}
-
-// The offset of the first marker segment whose code the predicate wants, 0 when none.
-size_t FindSegment(const TBytes& jpeg, bool (*wanted)(unsigned char code)) {
-  size_t p = 2;
-  while (p + 4 <= jpeg.size() && jpeg[p] == 0xFF) {
-    if (wanted(jpeg[p + 1])) return p;
-    p += 2 + (size_t(jpeg[p + 2]) << 8 | jpeg[p + 3]);
-  }
-  return 0;
-}
-
-size_t FrameHeader(const TBytes& jpeg) {
-  return FindSegment(jpeg, [](unsigned char c) {
-    return c >= 0xC0 && c <= 0xCF && c != 0xC4 && c != 0xC8 && c != 0xCC;
+  const int components = JpegComponents(e.Color);
+  return EncodeJpeg(e.Width, e.Height, e, [&](int y, unsigned char* row) {
+    for (int i = 0; i < e.Width * components; ++i)
+      row[i] = static_cast<unsigned char>(Sample(i / components, y, i % components));
   });
-}
-
-size_t ScanHeader(const TBytes& jpeg) {
-  return FindSegment(jpeg, [](unsigned char c) { return c == 0xDA; });
-}
-
-size_t ScanDataStart(const TBytes& jpeg) {
-  const size_t sos = ScanHeader(jpeg);
-  return sos + 2 + (size_t(jpeg[sos + 2]) << 8 | jpeg[sos + 3]);
-}
-
-TBytes WithFrameSize(TBytes jpeg, int width, int height) {
-  const size_t sof = FrameHeader(jpeg);
-  jpeg[sof + 5] = static_cast<unsigned char>(height >> 8);
-  jpeg[sof + 6] = static_cast<unsigned char>(height);
-  jpeg[sof + 7] = static_cast<unsigned char>(width >> 8);
-  jpeg[sof + 8] = static_cast<unsigned char>(width);
-  return jpeg;
 }
 
 TBytes Cut(const TBytes& jpeg, size_t length) {
@@ -169,17 +99,17 @@ int main(int argc, char** argv) {
   const TBytes progressive = Encode(e);
   seedPicture("progressive", Sized(227, 209, progressive));
   e = {};
-  e.Space = JCS_GRAYSCALE;
+  e.Color = TJpegColor::Gray;
   seedPicture("grayscale", Sized(12, 8, Encode(e)));
   e.Progressive = true;
   seedPicture("grayscale-progressive", Sized(227, 209, Encode(e)));
   e = {};
-  e.Space = JCS_CMYK;
+  e.Color = TJpegColor::CMYK;
   seedPicture("cmyk-adobe", Sized(227, 209, Encode(e)));
   e.AdobeMarker = false;
   seedPicture("cmyk-plain", Sized(6, 4, Encode(e)));
   e = {};
-  e.Space = JCS_YCCK;
+  e.Color = TJpegColor::YCCK;
   seedPicture("ycck", Sized(227, 209, Encode(e)));
   e = {};
   e.RestartRows = 1;
@@ -204,34 +134,33 @@ int main(int argc, char** argv) {
 
   // Hostile pictures: sizes beyond the limit or nearly at it with almost no data, a
   // precision the decoder does not take, streams that stop in the headers or in a scan.
-  Write(regressJPEG, "absurd-size", Sized(227, 209, WithFrameSize(baseline, 65535, 65535)));
-  Write(regressJPEG, "zero-width", Sized(227, 209, WithFrameSize(baseline, 0, 16)));
-  Write(regressJPEG, "huge-truncated-baseline",
-        Sized(227, 209, Cut(WithFrameSize(baseline, 10000, 10000), ScanDataStart(baseline) + 40)));
-  Write(regressJPEG, "huge-truncated-progressive",
-        Sized(227, 209,
-              Cut(WithFrameSize(progressive, 10000, 10000), ScanDataStart(progressive) + 40)));
-  Write(
-      regressJPEG, "huge-truncated-arithmetic",
-      Sized(227, 209, Cut(WithFrameSize(arithmetic, 16384, 8192), ScanDataStart(arithmetic) + 40)));
-  Write(regressJPEG, "huge-truncated-arithmetic-progressive",
-        Sized(227, 209,
-              Cut(WithFrameSize(arithmeticProgressive, 16384, 8192),
-                  ScanDataStart(arithmeticProgressive) + 40)));
+  Write(regressJPEG, "absurd-size", Sized(227, 209, WithJpegFrameSize(baseline, 65535, 65535)));
+  Write(regressJPEG, "zero-width", Sized(227, 209, WithJpegFrameSize(baseline, 0, 16)));
+  // A picture claiming a huge size whose first scan stops after 40 bytes of data.
+  auto hugeTruncated = [&](const std::string& name, const TBytes& jpeg, int width, int height) {
+    Write(
+        regressJPEG, name,
+        Sized(227, 209, Cut(WithJpegFrameSize(jpeg, width, height), JpegScanDataStart(jpeg) + 40)));
+  };
+  hugeTruncated("huge-truncated-baseline", baseline, 10000, 10000);
+  hugeTruncated("huge-truncated-progressive", progressive, 10000, 10000);
+  hugeTruncated("huge-truncated-arithmetic", arithmetic, 16384, 8192);
+  hugeTruncated("huge-truncated-arithmetic-progressive", arithmeticProgressive, 16384, 8192);
   TBytes twelveBit = baseline;
-  twelveBit[FrameHeader(twelveBit) + 1] = 0xC1;
-  twelveBit[FrameHeader(twelveBit) + 4] = 12;
+  twelveBit[JpegFrameHeader(twelveBit) + 1] = 0xC1;
+  twelveBit[JpegFrameHeader(twelveBit) + 4] = 12;
   Write(regressJPEG, "twelve-bit", Sized(227, 209, twelveBit));
-  Write(regressJPEG, "headers-only", Sized(227, 209, Cut(baseline, ScanHeader(baseline))));
-  Write(regressJPEG, "scan-header-only", Sized(227, 209, Cut(baseline, ScanDataStart(baseline))));
-  const size_t middle = (ScanDataStart(baseline) + baseline.size()) / 2;
+  Write(regressJPEG, "headers-only", Sized(227, 209, Cut(baseline, JpegScanHeader(baseline))));
+  Write(regressJPEG, "scan-header-only",
+        Sized(227, 209, Cut(baseline, JpegScanDataStart(baseline))));
+  const size_t middle = (JpegScanDataStart(baseline) + baseline.size()) / 2;
   Write(regressJPEG, "truncated-mid-scan", Sized(227, 209, Cut(baseline, middle)));
   // A progressive picture of the largest size allowed whose first scan header comes again
   // and again, each time with no data, until the stream is 16 KB.
-  TBytes manyScans = Cut(WithFrameSize(progressive, 16384, 8192), ScanHeader(progressive));
-  const TBytes scanHeaderAndBefore = Cut(progressive, ScanDataStart(progressive));
+  TBytes manyScans = Cut(WithJpegFrameSize(progressive, 16384, 8192), JpegScanHeader(progressive));
+  const TBytes scanHeaderAndBefore = Cut(progressive, JpegScanDataStart(progressive));
   const TBytes firstScan(
-      scanHeaderAndBefore.begin() + static_cast<std::ptrdiff_t>(ScanHeader(progressive)),
+      scanHeaderAndBefore.begin() + static_cast<std::ptrdiff_t>(JpegScanHeader(progressive)),
       scanHeaderAndBefore.end());
   while (manyScans.size() + firstScan.size() + 2 <= 16384)
     manyScans.insert(manyScans.end(), firstScan.begin(), firstScan.end());

@@ -6,6 +6,7 @@
 #include "app/Unit1.h"
 #include "platform/Random.h"
 #include "platform/Win1251.h"
+#include "support/JpegWriter.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -172,81 +173,36 @@ const QRgb kGreen = qRgb(30, 200, 60);
 const QRgb kBlue = qRgb(40, 60, 210);
 const QRgb kGrey = qRgb(128, 128, 128);
 
+QByteArray AsByteArray(const TJpegBytes& bytes) {
+  return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+}
+
+TJpegBytes AsJpegBytes(const QByteArray& bytes) { return TJpegBytes(bytes.begin(), bytes.end()); }
+
 // A picture of one flat colour, coded by libjpeg's own compressor.
 QByteArray Jpeg(int width, int height, QRgb color, bool arithmetic = false) {
-  jpeg_compress_struct c{};
-  jpeg_error_mgr errors{};
-  c.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&c);
-  unsigned char* out = nullptr;
-  unsigned long outSize = 0;
-  jpeg_mem_dest(&c, &out, &outSize);
-  c.image_width = JDIMENSION(width);
-  c.image_height = JDIMENSION(height);
-  c.input_components = 3;
-  c.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&c);
-  jpeg_set_quality(&c, 95, TRUE);
-  c.arith_code = arithmetic ? TRUE : FALSE;
-  jpeg_start_compress(&c, TRUE);
-  std::vector<JSAMPLE> row;
-  for (int x = 0; x < width; ++x) {
-    row.push_back(JSAMPLE(qRed(color)));
-    row.push_back(JSAMPLE(qGreen(color)));
-    row.push_back(JSAMPLE(qBlue(color)));
-  }
-  while (c.next_scanline < c.image_height) {
-    JSAMPROW rows[1] = {row.data()};
-    jpeg_write_scanlines(&c, rows, 1);
-  }
-  jpeg_finish_compress(&c);
-  const QByteArray bytes(reinterpret_cast<const char*>(out), qsizetype(outSize));
-  jpeg_destroy_compress(&c);
-  std::free(out);
-  return bytes;
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(color);
+  TJpegOptions options;
+  options.Arithmetic = arithmetic;
+  return AsByteArray(EncodeJpeg(image, options));
 }
 
 QByteArray GreenJpeg() { return Jpeg(64, 48, kGreen); }
 QByteArray BlueJpeg() { return Jpeg(80, 60, kBlue); }
 
-int SegmentLength(const QByteArray& jpeg, qsizetype at) {
-  return uchar(jpeg[at + 2]) << 8 | uchar(jpeg[at + 3]);
-}
-
-// The offset of the first marker segment whose code the test accepts.
-template <class Wanted> qsizetype FindSegment(const QByteArray& jpeg, Wanted wanted) {
-  qsizetype at = 2;
-  while (at + 4 <= jpeg.size() && uchar(jpeg[at]) == 0xFF) {
-    if (wanted(uchar(jpeg[at + 1]))) return at;
-    at += 2 + SegmentLength(jpeg, at);
-  }
-  return -1;
-}
-
-qsizetype FrameHeader(const QByteArray& jpeg) {
-  return FindSegment(jpeg, [](uchar code) {
-    return code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC;
-  });
-}
-
 // Where the coded image data begins: just after the scan header.
 qsizetype ScanData(const QByteArray& jpeg) {
-  const qsizetype sos = FindSegment(jpeg, [](uchar code) { return code == 0xDA; });
-  return sos + 2 + SegmentLength(jpeg, sos);
+  return qsizetype(JpegScanDataStart(AsJpegBytes(jpeg)));
 }
 
 QByteArray WithPrecision(QByteArray jpeg, int bits) {
-  jpeg[FrameHeader(jpeg) + 4] = char(bits);
+  jpeg[qsizetype(JpegFrameHeader(AsJpegBytes(jpeg))) + 4] = char(bits);
   return jpeg;
 }
 
-QByteArray WithSize(QByteArray jpeg, int width, int height) {
-  const qsizetype sof = FrameHeader(jpeg);
-  jpeg[sof + 5] = char(height >> 8);
-  jpeg[sof + 6] = char(height);
-  jpeg[sof + 7] = char(width >> 8);
-  jpeg[sof + 8] = char(width);
-  return jpeg;
+QByteArray WithSize(const QByteArray& jpeg, int width, int height) {
+  return AsByteArray(WithJpegFrameSize(AsJpegBytes(jpeg), width, height));
 }
 
 // A tall picture cut in the middle of its image data.

@@ -1,6 +1,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Image.h"
 #include "platform/JPEGImage.h"
+#include "support/JpegWriter.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -19,17 +20,7 @@
 
 namespace {
 
-using TBytes = std::vector<unsigned char>;
-
-enum class TColorKind { RGB, Gray, CMYKAdobe, CMYKPlain, YCCK };
-
-struct TEncoding {
-  TColorKind Kind = TColorKind::RGB;
-  bool Progressive = false;
-  bool Arithmetic = false;
-  int RestartRows = 0;
-  bool FullChroma = false;
-};
+using TBytes = TJpegBytes;
 
 // The test pictures: four flat quadrants, so that each can be checked at its centre.
 const QRgb kQuadrants[4] = {qRgb(220, 30, 30), qRgb(30, 200, 60), qRgb(40, 60, 210),
@@ -37,88 +28,17 @@ const QRgb kQuadrants[4] = {qRgb(220, 30, 30), qRgb(30, 200, 60), qRgb(40, 60, 2
 
 int Gray(QRgb c) { return qGray(c); }
 
-QRgb QuadrantColor(int x, int y, int width, int height) {
-  return kQuadrants[(x >= width / 2 ? 1 : 0) + (y >= height / 2 ? 2 : 0)];
-}
-
 // Encodes the quadrant picture with libjpeg's compressor.
-TBytes Encode(int width, int height, const TEncoding& e) {
-  jpeg_compress_struct c{};
-  jpeg_error_mgr errors{};
-  c.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&c);
-  unsigned char* out = nullptr;
-  unsigned long outSize = 0;
-  jpeg_mem_dest(&c, &out, &outSize);
-
-  c.image_width = static_cast<JDIMENSION>(width);
-  c.image_height = static_cast<JDIMENSION>(height);
-  const bool cmyk = e.Kind != TColorKind::RGB && e.Kind != TColorKind::Gray;
-  c.input_components = e.Kind == TColorKind::Gray ? 1 : cmyk ? 4 : 3;
-  c.in_color_space = e.Kind == TColorKind::Gray ? JCS_GRAYSCALE : cmyk ? JCS_CMYK : JCS_RGB;
-  jpeg_set_defaults(&c);
-  if (e.Kind == TColorKind::YCCK) jpeg_set_colorspace(&c, JCS_YCCK);
-  if (e.Kind == TColorKind::CMYKPlain) c.write_Adobe_marker = FALSE;
-  jpeg_set_quality(&c, 95, TRUE);
-  if (e.FullChroma) c.comp_info[0].h_samp_factor = c.comp_info[0].v_samp_factor = 1;
-  if (e.Progressive) jpeg_simple_progression(&c);
-  c.arith_code = e.Arithmetic ? TRUE : FALSE;
-  c.restart_in_rows = e.RestartRows;
-  jpeg_start_compress(&c, TRUE);
-
-  std::vector<JSAMPLE> row(static_cast<size_t>(width * c.input_components));
-  while (c.next_scanline < c.image_height) {
-    const int y = static_cast<int>(c.next_scanline);
-    for (int x = 0; x < width; ++x) {
-      const QRgb q = QuadrantColor(x, y, width, height);
-      JSAMPLE* p = &row[static_cast<size_t>(x * c.input_components)];
-      if (e.Kind == TColorKind::Gray) {
-        p[0] = static_cast<JSAMPLE>(Gray(q));
-      } else if (cmyk) {
-        // Inks without black; Adobe files store every ink inverted.
-        const int flip = e.Kind == TColorKind::CMYKPlain ? 0 : 255;
-        p[0] = static_cast<JSAMPLE>((255 - qRed(q)) ^ flip);
-        p[1] = static_cast<JSAMPLE>((255 - qGreen(q)) ^ flip);
-        p[2] = static_cast<JSAMPLE>((255 - qBlue(q)) ^ flip);
-        p[3] = static_cast<JSAMPLE>(0 ^ flip);
-      } else {
-        p[0] = static_cast<JSAMPLE>(qRed(q));
-        p[1] = static_cast<JSAMPLE>(qGreen(q));
-        p[2] = static_cast<JSAMPLE>(qBlue(q));
-      }
-    }
-    JSAMPROW rows[1] = {row.data()};
-    jpeg_write_scanlines(&c, rows, 1);
-  }
-  jpeg_finish_compress(&c);
-  TBytes bytes(out, out + outSize);
-  jpeg_destroy_compress(&c);
-  std::free(out);
-  return bytes;
-}
-
-TBytes Encode(int width, int height) { return Encode(width, height, TEncoding()); }
-
-// The offset of the first marker segment (FF code) of the headers that the test asks for.
-size_t FindSegment(const TBytes& jpeg, bool (*wanted)(unsigned char code)) {
-  size_t p = 2;
-  while (p + 4 <= jpeg.size() && jpeg[p] == 0xFF) {
-    if (wanted(jpeg[p + 1])) return p;
-    p += 2 + (size_t(jpeg[p + 2]) << 8 | jpeg[p + 3]);
-  }
-  return 0;
-}
-
-size_t FindFrameHeader(const TBytes& jpeg) {
-  // SOF0..SOF15 without DHT (C4), JPG (C8) and DAC (CC).
-  return FindSegment(jpeg, [](unsigned char c) {
-    return c >= 0xC0 && c <= 0xCF && c != 0xC4 && c != 0xC8 && c != 0xCC;
-  });
-}
-
-size_t ScanDataStart(const TBytes& jpeg) {
-  const size_t sos = FindSegment(jpeg, [](unsigned char c) { return c == 0xDA; });
-  return sos + 2 + (size_t(jpeg[sos + 2]) << 8 | jpeg[sos + 3]);
+TBytes Encode(int width, int height, const TJpegOptions& options = {}) {
+  QImage image(width, height, QImage::Format_RGB32);
+  QPainter painter(&image);
+  const int left = width / 2, top = height / 2;
+  painter.fillRect(0, 0, left, top, kQuadrants[0]);
+  painter.fillRect(left, 0, width - left, top, kQuadrants[1]);
+  painter.fillRect(0, top, left, height - top, kQuadrants[2]);
+  painter.fillRect(left, top, width - left, height - top, kQuadrants[3]);
+  painter.end();
+  return EncodeJpeg(image, options);
 }
 
 // The first marker after the scan data that starts at start (stuffed FF 00 and restart
@@ -131,18 +51,9 @@ size_t ScanDataEnd(const TBytes& jpeg, size_t start) {
   return jpeg.size();
 }
 
-TBytes WithFrameSize(TBytes jpeg, int width, int height) {
-  const size_t sof = FindFrameHeader(jpeg);
-  jpeg[sof + 5] = static_cast<unsigned char>(height >> 8);
-  jpeg[sof + 6] = static_cast<unsigned char>(height);
-  jpeg[sof + 7] = static_cast<unsigned char>(width >> 8);
-  jpeg[sof + 8] = static_cast<unsigned char>(width);
-  return jpeg;
-}
-
 // An extended sequential frame of 12-bit samples, as medical scanners write them.
 TBytes WithTwelveBitFrame(TBytes jpeg) {
-  const size_t sof = FindFrameHeader(jpeg);
+  const size_t sof = JpegFrameHeader(jpeg);
   jpeg[sof + 1] = 0xC1;
   jpeg[sof + 4] = 12;
   return jpeg;
@@ -150,7 +61,7 @@ TBytes WithTwelveBitFrame(TBytes jpeg) {
 
 // Cuts the first scan in the middle of its data.
 TBytes TruncatedInFirstScan(const TBytes& jpeg) {
-  const size_t start = ScanDataStart(jpeg);
+  const size_t start = JpegScanDataStart(jpeg);
   const size_t middle = start + (ScanDataEnd(jpeg, start) - start) / 2;
   return TBytes(jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(middle));
 }
@@ -195,7 +106,7 @@ void CheckQuadrants(const QImage& image, bool gray, int tolerance) {
 
 } // namespace
 
-Q_DECLARE_METATYPE(TEncoding)
+Q_DECLARE_METATYPE(TJpegOptions)
 Q_DECLARE_METATYPE(TBytes)
 
 class TstJPEG : public QObject {
@@ -227,27 +138,27 @@ private slots:
 };
 
 void TstJPEG::decodesKindsOfJPEG_data() {
-  QTest::addColumn<TEncoding>("encoding");
+  QTest::addColumn<TJpegOptions>("encoding");
   QTest::addColumn<bool>("gray");
-  auto row = [](const char* name, TEncoding e) {
-    QTest::newRow(name) << e << (e.Kind == TColorKind::Gray);
+  auto row = [](const char* name, TJpegOptions e) {
+    QTest::newRow(name) << e << (e.Color == TJpegColor::Gray);
   };
   row("baseline", {});
-  row("progressive", {TColorKind::RGB, true});
-  row("grayscale", {TColorKind::Gray});
-  row("grayscale progressive", {TColorKind::Gray, true});
-  row("CMYK inverted by Adobe", {TColorKind::CMYKAdobe});
-  row("CMYK plain", {TColorKind::CMYKPlain});
-  row("YCCK", {TColorKind::YCCK});
-  row("CMYK progressive", {TColorKind::CMYKAdobe, true});
-  row("restart markers", {TColorKind::RGB, false, false, 1});
-  row("arithmetic", {TColorKind::RGB, false, true});
-  row("arithmetic progressive", {TColorKind::RGB, true, true});
-  row("4:4:4", {TColorKind::RGB, false, false, 0, true});
+  row("progressive", {TJpegColor::RGB, true});
+  row("grayscale", {TJpegColor::Gray});
+  row("grayscale progressive", {TJpegColor::Gray, true});
+  row("CMYK inverted by Adobe", {TJpegColor::CMYK});
+  row("CMYK plain", {TJpegColor::CMYK, false, false, 0, 0, false});
+  row("YCCK", {TJpegColor::YCCK});
+  row("CMYK progressive", {TJpegColor::CMYK, true});
+  row("restart markers", {TJpegColor::RGB, false, false, 1});
+  row("arithmetic", {TJpegColor::RGB, false, true});
+  row("arithmetic progressive", {TJpegColor::RGB, true, true});
+  row("4:4:4", {TJpegColor::RGB, false, false, 0, 1});
 }
 
 void TstJPEG::decodesKindsOfJPEG() {
-  QFETCH(TEncoding, encoding);
+  QFETCH(TJpegOptions, encoding);
   QFETCH(bool, gray);
   TJPEGImage picture;
   picture.LoadFromBytes(Encode(64, 48, encoding));
@@ -267,9 +178,9 @@ void TstJPEG::rejectsBadHeadersAndKeepsPicture_data() {
   QTest::newRow("only the start marker") << TBytes(good.begin(), good.begin() + 2)
                                          << int(JERR_NO_IMAGE);
   QTest::newRow("12-bit samples") << WithTwelveBitFrame(good) << int(JERR_BAD_PRECISION);
-  QTest::newRow("absurd size") << WithFrameSize(good, 60000, 60000) << int(JERR_IMAGE_TOO_BIG);
+  QTest::newRow("absurd size") << WithJpegFrameSize(good, 60000, 60000) << int(JERR_IMAGE_TOO_BIG);
   QTest::newRow("just over the pixel limit")
-      << WithFrameSize(good, 16384, 8193) << int(JERR_IMAGE_TOO_BIG);
+      << WithJpegFrameSize(good, 16384, 8193) << int(JERR_IMAGE_TOO_BIG);
 }
 
 void TstJPEG::rejectsBadHeadersAndKeepsPicture() {
@@ -285,7 +196,7 @@ void TstJPEG::rejectsBadHeadersAndKeepsPicture() {
 }
 
 void TstJPEG::acceptsHeadersUpToPixelLimit() {
-  const TBytes bytes = WithFrameSize(Encode(40, 24), 16384, 8192);
+  const TBytes bytes = WithJpegFrameSize(Encode(40, 24), 16384, 8192);
   QCOMPARE(ReadJPEGHeader(bytes.data(), bytes.size()).Width, 16384);
 }
 
@@ -296,7 +207,7 @@ void TstJPEG::failsAtFirstDraw_data() {
   // Within the pixel limit, but its coefficients (two bytes per sample) would need about
   // 700 MB: the decoder's memory limit stops it before anything is taken.
   QTest::newRow("progressive over the memory limit")
-      << WithFrameSize(Encode(64, 48, {TColorKind::RGB, true, false, 0, true}), 11000, 11000)
+      << WithJpegFrameSize(Encode(64, 48, {TJpegColor::RGB, true, false, 0, 1}), 11000, 11000)
       << int(JERR_NO_BACKING_STORE);
 }
 
@@ -318,17 +229,16 @@ void TstJPEG::truncatedDataShowsGrey_data() {
   QTest::addColumn<int>("tolerance");
   QTest::newRow("baseline") << TruncatedInFirstScan(Encode(64, 256)) << 128 << 8;
   // The first scan of a progressive picture is a coarse first approximation.
-  QTest::newRow("progressive") << TruncatedInFirstScan(Encode(64, 256, {TColorKind::RGB, true}))
+  QTest::newRow("progressive") << TruncatedInFirstScan(Encode(64, 256, {TJpegColor::RGB, true}))
                                << 128 << 24;
   // Missing CMYK data is half of every ink, black included.
-  QTest::newRow("CMYK") << TruncatedInFirstScan(Encode(64, 256, {TColorKind::CMYKAdobe})) << 64
-                        << 8;
+  QTest::newRow("CMYK") << TruncatedInFirstScan(Encode(64, 256, {TJpegColor::CMYK})) << 64 << 8;
   // Arithmetic-coded blocks past the end of the data would decode as noise.
   QTest::newRow("arithmetic")
-      << TruncatedInFirstScan(Encode(64, 256, {TColorKind::RGB, false, true, 0, true})) << 128
+      << TruncatedInFirstScan(Encode(64, 256, {TJpegColor::RGB, false, true, 0, 1})) << 128
       << 8;
   QTest::newRow("arithmetic progressive")
-      << TruncatedInFirstScan(Encode(64, 256, {TColorKind::RGB, true, true})) << 128 << 24;
+      << TruncatedInFirstScan(Encode(64, 256, {TJpegColor::RGB, true, true})) << 128 << 24;
 }
 
 void TstJPEG::truncatedDataShowsGrey() {
@@ -356,14 +266,14 @@ void TstJPEG::truncatedDataShowsGrey() {
 // blocks still have all their data: the end of the data is no reason to drop any of them.
 // (An arithmetic-coded one cannot be told from a truncated one and shows grey where it ended.)
 void TstJPEG::decodesWithoutEndMarker_data() {
-  QTest::addColumn<TEncoding>("encoding");
-  QTest::newRow("baseline") << TEncoding{};
-  QTest::newRow("progressive") << TEncoding{TColorKind::RGB, true};
-  QTest::newRow("restart markers") << TEncoding{TColorKind::RGB, false, false, 1};
+  QTest::addColumn<TJpegOptions>("encoding");
+  QTest::newRow("baseline") << TJpegOptions{};
+  QTest::newRow("progressive") << TJpegOptions{TJpegColor::RGB, true};
+  QTest::newRow("restart markers") << TJpegOptions{TJpegColor::RGB, false, false, 1};
 }
 
 void TstJPEG::decodesWithoutEndMarker() {
-  QFETCH(TEncoding, encoding);
+  QFETCH(TJpegOptions, encoding);
   TBytes bytes = Encode(64, 48, encoding);
   QCOMPARE(bytes[bytes.size() - 1], 0xD9);
   bytes.resize(bytes.size() - 2);
