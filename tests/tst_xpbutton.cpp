@@ -1,8 +1,8 @@
 // The XP-style push button: its looks pixel by pixel, and how pointer, keys, mnemonics and
 // dialog keys reach it through the window with no pointer capture.
 #include "controls/xpButton.h"
-#include "platform/Form.h"
 #include "platform/Win1251.h"
+#include "support/FormFixture.h"
 #include "tst_xppixels.h"
 
 #include <QApplication>
@@ -57,41 +57,15 @@ TPixelMap ExpectedButton(int W, int H, TLook look) {
   return m;
 }
 
-int TextWidth(const std::string& text) {
-  return QFontMetrics(TFont().ToQFont()).horizontalAdvance(Win1251ToUnicode(text));
-}
-int TextHeight() { return QFontMetrics(TFont().ToQFont()).height(); }
-
 } // namespace
 
-class TestXPButton : public QObject {
+class TestXPButton : public QObject, private TFormFixture {
   Q_OBJECT
 
 private:
-  std::unique_ptr<TCustomForm> form;
   TxpButton* b1 = nullptr;
   TxpButton* b2 = nullptr;
   int clicks1 = 0, clicks2 = 0;
-
-  QWindow* Window() { return form->windowHandle(); }
-  QPoint Free() { return QPoint(300, 100); }
-  void Press(QPoint at) { QTest::mousePress(Window(), Qt::LeftButton, {}, at); }
-  void Release(QPoint at) { QTest::mouseRelease(Window(), Qt::LeftButton, {}, at); }
-  void Move(QPoint at) { QTest::mouseMove(Window(), at); }
-  // Delivers the paints that marking for repaint has asked for.
-  static void DeliverPaints() {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-  }
-  // Sends one pointer event straight to the window, so that nothing else is processed.
-  void Send(QEvent::Type type, QPoint at) {
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, QPointF(at), QPointF(form->mapToGlobal(at)), button,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                      Qt::NoModifier);
-    event.setTimestamp(ulong(QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval));
-    QCoreApplication::sendEvent(Window(), &event);
-  }
 
 private slots:
   void init();
@@ -130,8 +104,7 @@ private slots:
 };
 
 void TestXPButton::init() {
-  form = std::make_unique<TCustomForm>();
-  form->SetClientSize(320, 120);
+  CreateForm();
   b1 = new TxpButton(form.get());
   b1->SetBounds(10, 10, 75, 25);
   b2 = new TxpButton(form.get());
@@ -139,18 +112,10 @@ void TestXPButton::init() {
   clicks1 = clicks2 = 0;
   b1->OnClick = [this](TCustomControl*) { ++clicks1; };
   b2->OnClick = [this](TCustomControl*) { ++clicks2; };
-  form->show();
-  QVERIFY(QTest::qWaitForWindowActive(form.get()));
-  // The window hands its first tab stop the focus; each test chooses its own.
-  if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
-  Move(Free());
-  DeliverPaints();
+  QVERIFY(ShowForm());
 }
 
-void TestXPButton::cleanup() {
-  Release(Free());
-  form.reset();
-}
+void TestXPButton::cleanup() { CloseForm(); }
 
 void TestXPButton::looks_data() {
   QTest::addColumn<QSize>("size");
@@ -202,19 +167,8 @@ void TestXPButton::focusFrameFollowsFocus() {
   b1->SetFocus();
   const QImage focused = PaintedImage(*b1);
   const QRect frame(4, 4, 255 - 8, 27 - 8);
-  int sides[4] = {};
-  for (int y = 0; y < 27; ++y)
-    for (int x = 0; x < 255; ++x) {
-      if (focused.pixel(x, y) == unfocused.pixel(x, y)) continue;
-      const bool border = frame.contains(x, y) && (x == frame.left() || x == frame.right() ||
-                                                   y == frame.top() || y == frame.bottom());
-      QVERIFY2(border, qPrintable(QStringLiteral("(%1, %2) changed").arg(x).arg(y)));
-      sides[0] += y == frame.top();
-      sides[1] += y == frame.bottom();
-      sides[2] += x == frame.left();
-      sides[3] += x == frame.right();
-    }
-  for (int side : sides) QVERIFY(side > 0);
+  const QString mismatch = FocusFrameMismatch(unfocused, focused, frame);
+  QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 // Glyph pixels depend on the installed font; their place follows from its metrics.

@@ -2,8 +2,8 @@
 // toggle it through the window with no pointer capture.
 #include "controls/xpButton.h"
 #include "controls/xpCheckBox.h"
-#include "platform/Form.h"
 #include "platform/Win1251.h"
+#include "support/FormFixture.h"
 #include "tst_xppixels.h"
 
 #include <QApplication>
@@ -80,41 +80,17 @@ TPixelMap ExpectedCheckBox(int W, int H, TCheckBoxAlignment alignment, TLook loo
   return m;
 }
 
-int TextWidth(const std::string& text) {
-  return QFontMetrics(TFont().ToQFont()).horizontalAdvance(Win1251ToUnicode(text));
-}
-int TextHeight() { return QFontMetrics(TFont().ToQFont()).height(); }
-
 } // namespace
 
-class TestXPCheckBox : public QObject {
+class TestXPCheckBox : public QObject, private TFormFixture {
   Q_OBJECT
 
 private:
-  std::unique_ptr<TCustomForm> form;
   TxpCheckBox* box = nullptr;
   TxpButton* button = nullptr;
   int clicks = 0;
   int buttonClicks = 0;
 
-  QWindow* Window() { return form->windowHandle(); }
-  QPoint Free() { return QPoint(300, 100); }
-  void Press(QPoint at) { QTest::mousePress(Window(), Qt::LeftButton, {}, at); }
-  void Release(QPoint at) { QTest::mouseRelease(Window(), Qt::LeftButton, {}, at); }
-  void Move(QPoint at) { QTest::mouseMove(Window(), at); }
-  static void DeliverPaints() {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-  }
-  // Sends one pointer event straight to the window, so that nothing else is processed.
-  void Send(QEvent::Type type, QPoint at) {
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, QPointF(at), QPointF(form->mapToGlobal(at)), button,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                      Qt::NoModifier);
-    event.setTimestamp(ulong(QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval));
-    QCoreApplication::sendEvent(Window(), &event);
-  }
   bool MarkOnScreen() { return ScreenImage(*box).pixel(6, 10) == kMarkGreen; }
 
 private slots:
@@ -145,8 +121,7 @@ private slots:
 };
 
 void TestXPCheckBox::init() {
-  form = std::make_unique<TCustomForm>();
-  form->SetClientSize(320, 120);
+  CreateForm();
   box = new TxpCheckBox(form.get());
   box->SetBounds(10, 10, 97, 17);
   button = new TxpButton(form.get());
@@ -154,18 +129,10 @@ void TestXPCheckBox::init() {
   clicks = buttonClicks = 0;
   box->OnClick = [this](TCustomControl*) { ++clicks; };
   button->OnClick = [this](TCustomControl*) { ++buttonClicks; };
-  form->show();
-  QVERIFY(QTest::qWaitForWindowActive(form.get()));
-  // The window hands its first tab stop the focus; each test chooses its own.
-  if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
-  Move(Free());
-  DeliverPaints();
+  QVERIFY(ShowForm());
 }
 
-void TestXPCheckBox::cleanup() {
-  Release(Free());
-  form.reset();
-}
+void TestXPCheckBox::cleanup() { CloseForm(); }
 
 void TestXPCheckBox::looks_data() {
   QTest::addColumn<QSize>("size");
@@ -323,19 +290,8 @@ void TestXPCheckBox::focusFrame() {
   QCOMPARE(ScreenImage(*box), unfocused);
   DeliverPaints();
   const QImage focused = ScreenImage(*box);
-  int sides[4] = {};
-  for (int y = 0; y < focused.height(); ++y)
-    for (int x = 0; x < focused.width(); ++x) {
-      if (focused.pixel(x, y) == unfocused.pixel(x, y)) continue;
-      const bool border = frame.contains(x, y) && (x == frame.left() || x == frame.right() ||
-                                                   y == frame.top() || y == frame.bottom());
-      QVERIFY2(border, qPrintable(QStringLiteral("(%1, %2) changed").arg(x).arg(y)));
-      sides[0] += y == frame.top();
-      sides[1] += y == frame.bottom();
-      sides[2] += x == frame.left();
-      sides[3] += x == frame.right();
-    }
-  for (int side : sides) QVERIFY(side > 0);
+  const QString mismatch = FocusFrameMismatch(unfocused, focused, frame);
+  QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 void TestXPCheckBox::clickShowsTheMarkAfterOnClick() {

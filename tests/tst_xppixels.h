@@ -1,10 +1,14 @@
 #pragma once
 
 // Pixel helpers shared by the tests of the XP-style controls: an expected image built from the
-// drawing rules, the colour rule of gradient bands, and ways to read what a control drew.
+// drawing rules, the colour rule of gradient bands, ways to read what a control drew, and the
+// metrics of the captions' font.
 #include "platform/CustomControl.h"
+#include "platform/Font.h"
 #include "platform/Types.h"
+#include "platform/Win1251.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QScreen>
@@ -12,6 +16,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 inline QRgb Rgb(int r, int g, int b) { return qRgb(r, g, b); }
@@ -140,4 +145,32 @@ inline QRect Difference(const QImage& a, const QImage& b) {
 inline QPoint InWindow(QWidget& widget, QPoint local = QPoint(-1, -1)) {
   if (local == QPoint(-1, -1)) local = widget.rect().center();
   return widget.mapTo(widget.window(), local);
+}
+
+// The width and height of a caption in the controls' default font.
+inline int TextWidth(const std::string& text) {
+  return QFontMetrics(TFont().ToQFont()).horizontalAdvance(Win1251ToUnicode(text));
+}
+inline int TextHeight() { return QFontMetrics(TFont().ToQFont()).height(); }
+
+// Empty when the pixels that the focus changed all lie on the outline of Frame and each of its
+// four sides has some of them, else what is wrong.
+inline QString FocusFrameMismatch(const QImage& unfocused, const QImage& focused,
+                                  const QRect& frame) {
+  int sides[4] = {};
+  for (int y = 0; y < focused.height(); ++y)
+    for (int x = 0; x < focused.width(); ++x) {
+      if (focused.pixel(x, y) == unfocused.pixel(x, y)) continue;
+      const bool border = frame.contains(x, y) && (x == frame.left() || x == frame.right() ||
+                                                   y == frame.top() || y == frame.bottom());
+      if (!border) return QStringLiteral("(%1, %2) changed").arg(x).arg(y);
+      sides[0] += y == frame.top();
+      sides[1] += y == frame.bottom();
+      sides[2] += x == frame.left();
+      sides[3] += x == frame.right();
+    }
+  const char* names[4] = {"top", "bottom", "left", "right"};
+  for (int i = 0; i < 4; ++i)
+    if (sides[i] == 0) return QStringLiteral("the %1 side did not change").arg(names[i]);
+  return {};
 }

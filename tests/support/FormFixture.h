@@ -1,0 +1,58 @@
+#pragma once
+
+// The window of the tests of the XP-style controls: a 320 x 120 form, shown and active, with
+// pointer input that goes through the window the way the window system delivers it.
+#include "platform/Form.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QtTest>
+#include <memory>
+
+class TFormFixture {
+protected:
+  std::unique_ptr<TCustomForm> form;
+
+  // Makes the form; the test then puts its controls on it and calls ShowForm.
+  void CreateForm() {
+    form = std::make_unique<TCustomForm>();
+    form->SetClientSize(320, 120);
+  }
+  // Shows the form and waits until it is active; then no control has the focus (the window
+  // hands its first tab stop the focus; each test chooses its own) and the pointer rests away
+  // from every control. False when the window never became active.
+  bool ShowForm() {
+    form->show();
+    if (!QTest::qWaitForWindowActive(form.get())) return false;
+    if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+    Move(Free());
+    DeliverPaints();
+    return true;
+  }
+  // Lets go of a button still held and closes the form.
+  void CloseForm() {
+    Release(Free());
+    form.reset();
+  }
+
+  QWindow* Window() { return form->windowHandle(); }
+  // A point of the form that no control covers.
+  QPoint Free() { return QPoint(300, 100); }
+  void Press(QPoint at) { QTest::mousePress(Window(), Qt::LeftButton, {}, at); }
+  void Release(QPoint at) { QTest::mouseRelease(Window(), Qt::LeftButton, {}, at); }
+  void Move(QPoint at) { QTest::mouseMove(Window(), at); }
+  // Delivers the paints that marking for repaint has asked for.
+  static void DeliverPaints() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+  // Sends one pointer event straight to the window, so that nothing else is processed.
+  void Send(QEvent::Type type, QPoint at) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(at), QPointF(form->mapToGlobal(at)), button,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+    event.setTimestamp(ulong(QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval));
+    QCoreApplication::sendEvent(Window(), &event);
+  }
+};
