@@ -3,7 +3,6 @@
 
 #include "app/Unit1.h"
 #include "platform/Application.h"
-#include "platform/ErrorBox.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,12 +26,7 @@ std::vector<TLatency> MeasureLatency(const std::vector<TPicture>& pictures,
 
   TApplication application(argc, argv);
   application.Initialize();
-  SetErrorReporter([](const std::string&, const std::string& text) {
-    std::fprintf(stderr, "bench: the program reported an error: %s\n", text.c_str());
-    std::exit(1);
-  });
-  TForm1* form = OpenQuizWindow();
-  StartQuiz(form, "Ris/latency.txt");
+  TForm1* form = OpenQuiz("Ris/latency.txt");
 
   std::vector<std::vector<double>> program(pictures.size()), floor(pictures.size()),
       naive(pictures.size());

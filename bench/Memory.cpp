@@ -3,7 +3,6 @@
 
 #include "app/Unit1.h"
 #include "platform/Application.h"
-#include "platform/ErrorBox.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -61,12 +60,7 @@ int MemoryChild(int argc, char** argv, const std::string& folder, const std::str
   if (::chdir(folder.c_str()) != 0) return 2;
   TApplication application(argc, argv);
   application.Initialize();
-  SetErrorReporter([](const std::string&, const std::string& text) {
-    std::fprintf(stderr, "bench: the program reported an error: %s\n", text.c_str());
-    std::exit(1);
-  });
-  TForm1* form = OpenQuizWindow();
-  StartQuiz(form, questions);
+  TForm1* form = OpenQuiz(questions);
   Answer(form);
   for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
 

@@ -2,6 +2,7 @@
 
 #include "app/QuizState.h"
 #include "app/Unit1.h"
+#include "platform/ErrorBox.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -32,6 +33,9 @@ void WaitForPaint(TImage* image, int before) {
   }
 }
 
+namespace {
+
+// Creates the window, shows it and waits for its first paint.
 TForm1* OpenQuizWindow() {
   auto* form = new TForm1();
   const int before = form->Image1->PaintCount();
@@ -40,6 +44,8 @@ TForm1* OpenQuizWindow() {
   return form;
 }
 
+// Ticks the Ukrainian box, points the quiz at `questions` and presses the start button;
+// returns when the first picture is painted.
 void StartQuiz(TForm1* form, const std::string& questions) {
   form->xpCheckBox1->Toggle();
   QCoreApplication::processEvents();
@@ -47,6 +53,18 @@ void StartQuiz(TForm1* form, const std::string& questions) {
   const int before = form->Image1->PaintCount();
   form->xpButton1->Click();
   WaitForPaint(form->Image1, before);
+}
+
+} // namespace
+
+TForm1* OpenQuiz(const std::string& questions) {
+  SetErrorReporter([](const std::string&, const std::string& text) {
+    std::fprintf(stderr, "bench: the program reported an error: %s\n", text.c_str());
+    std::exit(1);
+  });
+  TForm1* form = OpenQuizWindow();
+  StartQuiz(form, questions);
+  return form;
 }
 
 void Answer(TForm1* form) {

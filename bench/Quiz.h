@@ -21,12 +21,11 @@ void WriteQuestionFile(const std::string& path, const std::vector<std::string>& 
 // bench when that takes longer than a minute.
 void WaitForPaint(TImage* image, int before);
 
-// Creates the window, shows it and waits for its first paint.
-TForm1* OpenQuizWindow();
-
-// Ticks the Ukrainian box, points the quiz at `questions` and presses the start button;
-// returns when the first picture is painted.
-void StartQuiz(TForm1* form, const std::string& questions);
+// What the latency run and the memory children both do once the application is initialised:
+// makes any error the program reports end the bench (its box would wait for a click), creates
+// and shows the window, ticks the Ukrainian box, points the quiz at `questions` and presses the
+// start button; returns when the first picture is painted.
+TForm1* OpenQuiz(const std::string& questions);
 
 // Answers the current question and lets the window repaint; not timed.
 void Answer(TForm1* form);
