@@ -73,7 +73,7 @@ TxpCheckBox* MakeCheckBox(QWidget* parent, int left, const char* caption) {
 
 std::string Decimal(int value) { return std::to_string(value); }
 
-} // namespace
+}  // namespace
 
 TForm1::TForm1() {
   QuizState.Reset();
@@ -105,14 +105,14 @@ void TForm1::CreateLayout() {
   Label1 = MakeLabel(Panel1, 19, 45, 197, 17,
                      MakeFont("Times New Roman", 15, true, ColorRGB(64, 0, 128)),
                      "Ліцей інформатики № 1");
-  Label2 = MakeLabel(Panel1, 56, 182, 129, 15,
-                     MakeFont("Times New Roman", 13, false, ColorRGB(128, 0, 64), RUSSIAN_CHARSET,
-                              true),
-                     "Автор: О. Коваль");
+  Label2 =
+      MakeLabel(Panel1, 56, 182, 129, 15,
+                MakeFont("Times New Roman", 13, false, ColorRGB(128, 0, 64), RUSSIAN_CHARSET, true),
+                "Автор: О. Коваль");
   Label3 = MakeLabel(Panel1, 73, 196, 90, 15, MakeFont("Times New Roman", 13, false, clBlack),
                      "м. Полтава");
-  Label4 = MakeLabel(Panel1, 105, 169, 25, 14, MakeFont("Times New Roman", 11, false, clBlack),
-                     "V 3.1");
+  Label4 =
+      MakeLabel(Panel1, 105, 169, 25, 14, MakeFont("Times New Roman", 11, false, clBlack), "V 3.1");
 
   const TFont counterWhite = MakeFont("MS Sans Serif", 11, true, clWhite);
   const TFont counterBlack = MakeFont("MS Sans Serif", 11, true, clBlack);
@@ -144,10 +144,9 @@ void TForm1::CreateLayout() {
   xpCheckBox1->OnClick = [this](TCustomControl* Sender) { xpCheckBox1Click(Sender); };
   xpCheckBox2->OnClick = [this](TCustomControl* Sender) { xpCheckBox1Click(Sender); };
 
-  QWidget* const tabOrder[] = {xpCheckBox1, xpButton2, xpButton3,    xpButton4,
-                               xpButton5,   Panel2,    xpButton6,    xpButton1,
-                               Panel3,      Panel5,    Panel6,       ProgressBar1,
-                               ProgressBar2, xpCheckBox2};
+  QWidget* const tabOrder[] = {xpCheckBox1, xpButton2,    xpButton3,    xpButton4,  xpButton5,
+                               Panel2,      xpButton6,    xpButton1,    Panel3,     Panel5,
+                               Panel6,      ProgressBar1, ProgressBar2, xpCheckBox2};
   for (size_t i = 0; i + 1 < std::size(tabOrder); ++i)
     QWidget::setTabOrder(tabOrder[i], tabOrder[i + 1]);
   // The first control of the tab order takes the focus when the window first becomes active.

@@ -16,7 +16,11 @@ enum class TKind { Baseline, Progressive, Grayscale, CMYK, Restart, Truncated };
 // One test picture: written once per run into the pictures folder as <Name>.jpg.
 struct TPicture {
   TPicture(std::string name, std::string label, int width, int height, TKind kind, bool naive)
-      : Name(std::move(name)), Label(std::move(label)), Width(width), Height(height), Kind(kind),
+      : Name(std::move(name)),
+        Label(std::move(label)),
+        Width(width),
+        Height(height),
+        Kind(kind),
         Naive(naive) {}
 
   std::string Name;
@@ -63,8 +67,8 @@ struct TLatency {
 // repaintMs gets the best time of repainting the whole window with its picture already
 // decoded and scaled: the part of a press that does not depend on the picture.
 std::vector<TLatency> MeasureLatency(const std::vector<TPicture>& pictures,
-                                     const std::string& folder, int rounds, int argc,
-                                     char** argv, double* repaintMs);
+                                     const std::string& folder, int rounds, int argc, char** argv,
+                                     double* repaintMs);
 
 // Memory of one child process showing one picture, in kilobytes.
 struct TMemory {
@@ -73,8 +77,8 @@ struct TMemory {
   long After = 0;  // resident set once it is shown
 };
 // Writes the question file the child reads; runs the bench binary in its memory mode.
-TMemory MeasureMemory(const std::string& self, const std::string& folder,
-                      const TPicture& small, const TPicture& picture);
+TMemory MeasureMemory(const std::string& self, const std::string& folder, const TPicture& small,
+                      const TPicture& picture);
 // The child side: prints "idle peak after" in kB and returns the exit code.
 int MemoryChild(int argc, char** argv, const std::string& folder, const std::string& questions);
 
@@ -92,4 +96,4 @@ int StartupChild(int argc, char** argv, const std::string& mode);
 std::string RunChild(const std::string& self, const std::vector<std::string>& args,
                      double* firstOutputMs);
 
-} // namespace bench
+}  // namespace bench

@@ -1,11 +1,11 @@
 #include "Bench.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 
 extern char** environ;
 
@@ -61,4 +61,4 @@ std::string RunChild(const std::string& self, const std::vector<std::string>& ar
   return output;
 }
 
-} // namespace bench
+}  // namespace bench

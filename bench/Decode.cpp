@@ -1,14 +1,14 @@
 #include "Bench.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QImage>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <vector>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <jpeglib.h>
 
@@ -71,7 +71,7 @@ struct TFileDecoder {
   }
 };
 
-} // namespace
+}  // namespace
 
 double Best(const std::vector<double>& samples) {
   return samples.empty() ? 0 : *std::min_element(samples.begin(), samples.end());
@@ -83,7 +83,8 @@ void FloorDecode(const std::string& path, int minWidth, int minHeight, int* widt
   d.Info.scale_denom = 8;
   for (d.Info.scale_num = 1; d.Info.scale_num < 8; ++d.Info.scale_num) {
     jpeg_calc_output_dimensions(&d.Info);
-    if (d.Info.output_width >= JDIMENSION(minWidth) && d.Info.output_height >= JDIMENSION(minHeight))
+    if (d.Info.output_width >= JDIMENSION(minWidth) &&
+        d.Info.output_height >= JDIMENSION(minHeight))
       break;
   }
   jpeg_start_decompress(&d.Info);
@@ -100,8 +101,7 @@ void NaiveDecodeAndScale(const std::string& path, int width, int height) {
   jpeg_start_decompress(&d.Info);
   QImage full(int(d.Info.output_width), int(d.Info.output_height), QImage::Format_RGB32);
   d.ReadAll(full.bits(), size_t(full.bytesPerLine()));
-  const QImage scaled =
-      full.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  const QImage scaled = full.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   if (scaled.isNull()) std::exit(1);
 }
 
@@ -121,4 +121,4 @@ size_t CoefficientBufferBytes(const std::string& path) {
   return bytes;
 }
 
-} // namespace bench
+}  // namespace bench

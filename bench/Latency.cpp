@@ -4,15 +4,15 @@
 #include "app/Unit1.h"
 #include "platform/Application.h"
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 
 namespace bench {
 
 std::vector<TLatency> MeasureLatency(const std::vector<TPicture>& pictures,
-                                     const std::string& folder, int rounds, int argc,
-                                     char** argv, double* repaintMs) {
+                                     const std::string& folder, int rounds, int argc, char** argv,
+                                     double* repaintMs) {
   if (::chdir(folder.c_str()) != 0) {
     std::perror("bench: chdir");
     std::exit(1);
@@ -38,8 +38,7 @@ std::vector<TLatency> MeasureLatency(const std::vector<TPicture>& pictures,
       Answer(form);
       program[i].push_back(NextQuestion(form));
       if (form->Image1->Picture().Width() != p.Width) {
-        std::fprintf(stderr, "bench: the window shows the wrong picture for %s\n",
-                     p.Name.c_str());
+        std::fprintf(stderr, "bench: the window shows the wrong picture for %s\n", p.Name.c_str());
         std::exit(1);
       }
 
@@ -69,4 +68,4 @@ std::vector<TLatency> MeasureLatency(const std::vector<TPicture>& pictures,
   return result;
 }
 
-} // namespace bench
+}  // namespace bench

@@ -4,11 +4,11 @@
 #include "app/Unit1.h"
 #include "platform/Application.h"
 
+#include <unistd.h>
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <unistd.h>
 
 namespace bench {
 namespace {
@@ -38,10 +38,10 @@ bool ResetPeak() {
   return std::fclose(file) == 0 && ok;
 }
 
-} // namespace
+}  // namespace
 
-TMemory MeasureMemory(const std::string& self, const std::string& folder,
-                      const TPicture& small, const TPicture& picture) {
+TMemory MeasureMemory(const std::string& self, const std::string& folder, const TPicture& small,
+                      const TPicture& picture) {
   const std::string questions = "Ris/memory-" + picture.Name + ".txt";
   WriteQuestionFile(folder + "/" + questions, {small.Name, picture.Name});
   const std::string output = RunChild(self, {"--memory", folder, questions}, nullptr);
@@ -77,4 +77,4 @@ int MemoryChild(int argc, char** argv, const std::string& folder, const std::str
   std::_Exit(0);
 }
 
-} // namespace bench
+}  // namespace bench

@@ -55,7 +55,7 @@ private:
   TNoise FNoise;
 };
 
-} // namespace
+}  // namespace
 
 bool WritePicture(TPicture& picture, const std::string& folder) {
   picture.Path = folder + "/" + picture.Name + ".jpg";
@@ -100,4 +100,4 @@ bool WritePicture(TPicture& picture, const std::string& folder) {
   return std::fclose(file) == 0 && written;
 }
 
-} // namespace bench
+}  // namespace bench

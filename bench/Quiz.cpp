@@ -55,7 +55,7 @@ void StartQuiz(TForm1* form, const std::string& questions) {
   WaitForPaint(form->Image1, before);
 }
 
-} // namespace
+}  // namespace
 
 TForm1* OpenQuiz(const std::string& questions) {
   SetErrorReporter([](const std::string&, const std::string& text) {
@@ -81,4 +81,4 @@ double NextQuestion(TForm1* form) {
   return NowMs() - start;
 }
 
-} // namespace bench
+}  // namespace bench

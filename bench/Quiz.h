@@ -33,4 +33,4 @@ void Answer(TForm1* form);
 // Presses the next button and waits until the picture is painted; returns milliseconds.
 double NextQuestion(TForm1* form);
 
-} // namespace bench
+}  // namespace bench

@@ -145,7 +145,7 @@ QWidget* BareWindow() {
   return window;
 }
 
-} // namespace
+}  // namespace
 
 TStartup MeasureStartup(const std::string& self, const std::string& mode) {
   TStartup s;
@@ -173,4 +173,4 @@ int StartupChild(int argc, char** argv, const std::string& mode) {
   std::_Exit(0);
 }
 
-} // namespace bench
+}  // namespace bench

@@ -10,13 +10,13 @@
 
 #include "Bench.h"
 
+#include <ftw.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ftw.h>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 using namespace bench;
@@ -62,7 +62,7 @@ struct TTally {
   }
 };
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
   ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -96,10 +96,12 @@ int main(int argc, char** argv) {
       {"truncated", "8000x8000 truncated 1/2", 8000, 8000, TKind::Truncated, false},
   };
 
-  std::printf("Velmor benchmark: every figure is the fastest (or, for memory, the one) of %d runs;\n"
-              "each ratio compares figures measured in this same run.\n\n",
-              rounds);
-  std::printf("Test pictures (gradients plus noise, quality 90, 4:2:0) in %s/Ris\n", folder.c_str());
+  std::printf(
+      "Velmor benchmark: every figure is the fastest (or, for memory, the one) of %d runs;\n"
+      "each ratio compares figures measured in this same run.\n\n",
+      rounds);
+  std::printf("Test pictures (gradients plus noise, quality 90, 4:2:0) in %s/Ris\n",
+              folder.c_str());
   for (TPicture& p : pictures) {
     const double start = NowMs();
     if (!WritePicture(p, folder + "/Ris")) {
@@ -123,24 +125,26 @@ int main(int argc, char** argv) {
     bareProcess.push_back(bare.Process);
     bareWindow.push_back(bare.Window);
   }
-  std::printf("\nStart-up to the first painted window (offscreen), program vs a bare Qt window\n"
-              "with stock widgets at the same places; target: within 1.2x\n");
+  std::printf(
+      "\nStart-up to the first painted window (offscreen), program vs a bare Qt window\n"
+      "with stock widgets at the same places; target: within 1.2x\n");
   std::printf("  %-34s %9s %9s %7s %7s\n", "", "program", "bare Qt", "ratio", "target");
   {
     const double p = Best(programProcess), b = Best(bareProcess);
-    std::printf("  %-34s %6.1f ms %6.1f ms %6.2fx  %s\n", "process spawn -> window painted", p,
-                b, p / b, Verdict(tally.Count(p <= 1.2 * b)));
+    std::printf("  %-34s %6.1f ms %6.1f ms %6.2fx  %s\n", "process spawn -> window painted", p, b,
+                p / b, Verdict(tally.Count(p <= 1.2 * b)));
     const double pw = Best(programWindow), bw = Best(bareWindow);
     std::printf("  %-34s %6.1f ms %6.1f ms %6.2fx  (part of the above)\n",
                 "window created -> window painted", pw, bw, pw / bw);
   }
   std::fflush(stdout);
 
-  std::printf("\nPeak memory while the program shows each picture (one child process per picture,\n"
-              "VmHWM over the press of the next button, reset through clear_refs; idle = VmRSS\n"
-              "with a 227x209 picture shown); target: at most 8 MB above idle for baseline\n"
-              "pictures; the file is read whole into memory by design, its size is shown beside;\n"
-              "\"less file\" is the rise above idle without the file's bytes; MB = 2^20 bytes\n");
+  std::printf(
+      "\nPeak memory while the program shows each picture (one child process per picture,\n"
+      "VmHWM over the press of the next button, reset through clear_refs; idle = VmRSS\n"
+      "with a 227x209 picture shown); target: at most 8 MB above idle for baseline\n"
+      "pictures; the file is read whole into memory by design, its size is shown beside;\n"
+      "\"less file\" is the rise above idle without the file's bytes; MB = 2^20 bytes\n");
   std::printf("  %-24s %8s %8s %8s %10s %11s %10s  %s\n", "picture", "file", "idle", "peak",
               "above idle", "less file", "kept after", "target");
   for (const TPicture& p : pictures) {
@@ -162,12 +166,13 @@ int main(int argc, char** argv) {
   double repaint = 0;
   const std::vector<TLatency> latency =
       MeasureLatency(pictures, folder, rounds, argc, argv, &repaint);
-  std::printf("\nNext-question latency: press of the next button until the picture is painted\n"
-              "(227x209), against the floor (libjpeg alone decoding the same file at the same\n"
-              "scale) and the naive path (full-size decode, then a smooth scale to 227x209);\n"
-              "targets: within 1.1x of the floor; at least 2x faster than naive for 6000x4000\n");
-  std::printf("  %-24s %5s %9s %9s %6s %7s %9s %8s %7s\n", "picture", "scale", "program",
-              "floor", "ratio", "target", "naive", "speed-up", "target");
+  std::printf(
+      "\nNext-question latency: press of the next button until the picture is painted\n"
+      "(227x209), against the floor (libjpeg alone decoding the same file at the same\n"
+      "scale) and the naive path (full-size decode, then a smooth scale to 227x209);\n"
+      "targets: within 1.1x of the floor; at least 2x faster than naive for 6000x4000\n");
+  std::printf("  %-24s %5s %9s %9s %6s %7s %9s %8s %7s\n", "picture", "scale", "program", "floor",
+              "ratio", "target", "naive", "speed-up", "target");
   for (size_t i = 0; i < pictures.size(); ++i) {
     const TPicture& p = pictures[i];
     const TLatency& l = latency[i];

@@ -12,11 +12,12 @@ namespace {
 // a * b / c rounded to the nearest integer, halves away from zero.
 int MulDiv(int a, int b, int c) {
   const long long num = static_cast<long long>(a) * b;
-  const long long q = (std::llabs(num) * 2 + std::llabs(c)) / (2 * std::llabs(static_cast<long long>(c)));
+  const long long q =
+      (std::llabs(num) * 2 + std::llabs(c)) / (2 * std::llabs(static_cast<long long>(c)));
   return static_cast<int>((num < 0) != (c < 0) ? -q : q);
 }
 
-} // namespace
+}  // namespace
 
 void GradientFill(TCanvas& Canvas, const TRect& ARect, TColor StartColor, TColor EndColor,
                   TGradientDirection Direction, uint8_t Steps) {
@@ -46,9 +47,12 @@ void GradientFill(TCanvas& Canvas, const TRect& ARect, TColor StartColor, TColor
                                     GetGValue(nearColor) + MulDiv(i, dG, n - 1),
                                     GetBValue(nearColor) + MulDiv(i, dB, n - 1));
       if (vertical)
-        Canvas.FillSolid(Rect(ARect.Left, ARect.Top + i * band, ARect.Right, ARect.Top + (i + 1) * band), color);
+        Canvas.FillSolid(
+            Rect(ARect.Left, ARect.Top + i * band, ARect.Right, ARect.Top + (i + 1) * band), color);
       else
-        Canvas.FillSolid(Rect(ARect.Left + i * band, ARect.Top, ARect.Left + (i + 1) * band, ARect.Bottom), color);
+        Canvas.FillSolid(
+            Rect(ARect.Left + i * band, ARect.Top, ARect.Left + (i + 1) * band, ARect.Bottom),
+            color);
     }
   }
   const int rest = extent % n;

@@ -5,7 +5,12 @@
 
 #include <cstdint>
 
-enum TGradientDirection : uint8_t { gdTopToBottom = 0, gdBottomToTop = 1, gdLeftToRight = 2, gdRightToLeft = 3 };
+enum TGradientDirection : uint8_t {
+  gdTopToBottom = 0,
+  gdBottomToTop = 1,
+  gdLeftToRight = 2,
+  gdRightToLeft = 3
+};
 
 int32_t Max(int32_t A, int32_t B);
 int32_t Min(int32_t A, int32_t B);

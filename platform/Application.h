@@ -14,7 +14,8 @@ public:
 
   void Initialize();
   // Creates a window; the first one created becomes the main window.
-  template <class T> void CreateForm(T*& form) {
+  template <class T>
+  void CreateForm(T*& form) {
     form = new T();
     if (!FMainForm) FMainForm = form;
   }

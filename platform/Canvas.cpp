@@ -49,7 +49,7 @@ const TLongTextLayout& LongTextLayout(const QFont& font, const std::string& text
   return entry;
 }
 
-} // namespace
+}  // namespace
 
 QColor ToQColor(TColor color) {
   const TColor c = ColorToRGB(color);
@@ -180,7 +180,8 @@ void TCanvas::TextRect(const TRect& clip, int X, int Y, const std::string& text)
     const TLongTextLayout& layout = LongTextLayout(font, text);
     for (size_t c = 0; c < layout.ChunkStart.size(); ++c) {
       const int left = X + layout.ChunkStart[c];
-      const int right = X + (c + 1 < layout.ChunkStart.size() ? layout.ChunkStart[c + 1] : layout.Width);
+      const int right =
+          X + (c + 1 < layout.ChunkStart.size() ? layout.ChunkStart[c + 1] : layout.Width);
       if (right < clip.Left || left >= clip.Right) continue;
       FPainter.drawText(QPoint(left, baseline), Win1251ToUnicode(text.substr(c * kChunk, kChunk)));
     }

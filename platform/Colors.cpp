@@ -8,12 +8,24 @@ TColor ColorToRGB(TColor color) {
   const QPalette palette = QApplication::palette();
   QColor c;
   switch (color & 0xFF) {
-  case 4: c = palette.color(QPalette::Active, QPalette::Window); break;      // menu
-  case 8: c = palette.color(QPalette::Active, QPalette::WindowText); break;  // window text
-  case 15: c = palette.color(QPalette::Active, QPalette::Button); break;     // button face
-  case 16: c = palette.color(QPalette::Active, QPalette::Dark); break;       // button shadow
-  case 20: c = palette.color(QPalette::Active, QPalette::Light); break;      // button highlight
-  default: c = palette.color(QPalette::Active, QPalette::Window); break;
+    case 4:
+      c = palette.color(QPalette::Active, QPalette::Window);
+      break;  // menu
+    case 8:
+      c = palette.color(QPalette::Active, QPalette::WindowText);
+      break;  // window text
+    case 15:
+      c = palette.color(QPalette::Active, QPalette::Button);
+      break;  // button face
+    case 16:
+      c = palette.color(QPalette::Active, QPalette::Dark);
+      break;  // button shadow
+    case 20:
+      c = palette.color(QPalette::Active, QPalette::Light);
+      break;  // button highlight
+    default:
+      c = palette.color(QPalette::Active, QPalette::Window);
+      break;
   }
   return ColorRGB(c.red(), c.green(), c.blue());
 }

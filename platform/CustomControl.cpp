@@ -68,27 +68,47 @@ void TCustomControl::paintEvent(QPaintEvent*) {
   PaintTo(painter);
 }
 
-void TCustomControl::DispatchMouseEnter() { Guarded([this] { CMMouseEnter(); }); }
-void TCustomControl::DispatchMouseLeave() { Guarded([this] { CMMouseLeave(); }); }
+void TCustomControl::DispatchMouseEnter() {
+  Guarded([this] { CMMouseEnter(); });
+}
+void TCustomControl::DispatchMouseLeave() {
+  Guarded([this] { CMMouseLeave(); });
+}
 void TCustomControl::DispatchLeftPress(bool doubleClick) {
   Guarded([this, doubleClick] { doubleClick ? WMLButtonDblClk() : WMLButtonDown(); });
 }
-void TCustomControl::DispatchLeftRelease() { Guarded([this] { WMLButtonUp(); }); }
+void TCustomControl::DispatchLeftRelease() {
+  Guarded([this] { WMLButtonUp(); });
+}
 void TCustomControl::DispatchRightButton(bool down) {
   Guarded([this, down] { down ? WMRButtonDown() : WMRButtonUp(); });
 }
-void TCustomControl::DispatchKeyDown(uint16_t key) { Guarded([this, key] { WMKeyDown(key); }); }
-void TCustomControl::DispatchKeyUp(uint16_t key) { Guarded([this, key] { WMKeyUp(key); }); }
+void TCustomControl::DispatchKeyDown(uint16_t key) {
+  Guarded([this, key] { WMKeyDown(key); });
+}
+void TCustomControl::DispatchKeyUp(uint16_t key) {
+  Guarded([this, key] { WMKeyUp(key); });
+}
 void TCustomControl::DispatchDialogChar(unsigned char ch) {
   Guarded([this, ch] { CMDialogChar(ch); });
 }
-void TCustomControl::DispatchDialogKey(uint16_t key) { Guarded([this, key] { CMDialogKey(key); }); }
-void TCustomControl::DispatchEnter() { Guarded([this] { CMEnter(); }); }
-void TCustomControl::DispatchExit() { Guarded([this] { CMExit(); }); }
+void TCustomControl::DispatchDialogKey(uint16_t key) {
+  Guarded([this, key] { CMDialogKey(key); });
+}
+void TCustomControl::DispatchEnter() {
+  Guarded([this] { CMEnter(); });
+}
+void TCustomControl::DispatchExit() {
+  Guarded([this] { CMExit(); });
+}
 
 // Qt would mark the control for repaint on every focus change; the handlers decide that.
-void TCustomControl::focusInEvent(QFocusEvent*) { Guarded([this] { WMSetFocus(); }); }
-void TCustomControl::focusOutEvent(QFocusEvent*) { Guarded([this] { WMKillFocus(); }); }
+void TCustomControl::focusInEvent(QFocusEvent*) {
+  Guarded([this] { WMSetFocus(); });
+}
+void TCustomControl::focusOutEvent(QFocusEvent*) {
+  Guarded([this] { WMKillFocus(); });
+}
 
 // Keys normally reach the control through the router; these catch events sent to the widget
 // directly.
@@ -129,16 +149,25 @@ void TCustomControl::leaveEvent(QEvent*) {}
 
 uint16_t VirtualKeyOf(int qtKey) {
   switch (qtKey) {
-  case Qt::Key_Return:
-  case Qt::Key_Enter: return VK_RETURN;
-  case Qt::Key_Escape: return VK_ESCAPE;
-  case Qt::Key_Space: return VK_SPACE;
-  case Qt::Key_Tab: return 9;
-  case Qt::Key_Backspace: return 8;
-  case Qt::Key_Shift: return 16;
-  case Qt::Key_Control: return 17;
-  case Qt::Key_Alt: return 18;
-  default: break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return VK_RETURN;
+    case Qt::Key_Escape:
+      return VK_ESCAPE;
+    case Qt::Key_Space:
+      return VK_SPACE;
+    case Qt::Key_Tab:
+      return 9;
+    case Qt::Key_Backspace:
+      return 8;
+    case Qt::Key_Shift:
+      return 16;
+    case Qt::Key_Control:
+      return 17;
+    case Qt::Key_Alt:
+      return 18;
+    default:
+      break;
   }
   if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
     return static_cast<uint16_t>(qtKey);

@@ -26,7 +26,7 @@ std::string MessageOf(const std::exception& error) {
   return error.what();
 }
 
-} // namespace
+}  // namespace
 
 TErrorReporter SetErrorReporter(TErrorReporter reporter) {
   TErrorReporter previous = std::move(CurrentReporter());

@@ -34,7 +34,7 @@ QList<QPointer<TCustomControl>> ControlsOf(QWidget* window) {
   return controls;
 }
 
-} // namespace
+}  // namespace
 
 void TEventRouter::Install() {
   static TEventRouter* router = nullptr;
@@ -48,26 +48,26 @@ void TEventRouter::Install() {
 
 bool TEventRouter::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
-  case QEvent::MouseButtonPress:
-  case QEvent::MouseButtonRelease:
-  case QEvent::MouseButtonDblClick:
-  case QEvent::MouseMove:
-    if (auto* window = qobject_cast<QWindow*>(watched))
-      return RouteMouse(window, static_cast<QMouseEvent*>(event));
-    break;
-  case QEvent::Leave:
-    if (qobject_cast<QWindow*>(watched)) SetHover(nullptr);
-    break;
-  case QEvent::KeyPress:
-    if (watched->isWidgetType())
-      return RouteKeyPress(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event));
-    break;
-  case QEvent::KeyRelease:
-    if (watched->isWidgetType())
-      return RouteKeyRelease(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event));
-    break;
-  default:
-    break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+      if (auto* window = qobject_cast<QWindow*>(watched))
+        return RouteMouse(window, static_cast<QMouseEvent*>(event));
+      break;
+    case QEvent::Leave:
+      if (qobject_cast<QWindow*>(watched)) SetHover(nullptr);
+      break;
+    case QEvent::KeyPress:
+      if (watched->isWidgetType())
+        return RouteKeyPress(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event));
+      break;
+    case QEvent::KeyRelease:
+      if (watched->isWidgetType())
+        return RouteKeyRelease(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event));
+      break;
+    default:
+      break;
   }
   return false;
 }
@@ -81,39 +81,39 @@ bool TEventRouter::RouteMouse(QWindow* window, QMouseEvent* event) {
   SetHover(target);
 
   switch (event->type()) {
-  case QEvent::MouseButtonPress: {
-    // A left press on the control that took the previous press, soon enough and near enough,
-    // is the second press of a double click, unless that previous press was one itself. Every
-    // press begins a new pair, wherever it lands and whichever button it is.
-    const bool left = event->button() == Qt::LeftButton;
-    const QStyleHints* hints = QGuiApplication::styleHints();
-    const bool doubleClick =
-        left && target && !FLastWasDouble && FLastPress == target &&
-        event->timestamp() - FLastPressTime < ulong(hints->mouseDoubleClickInterval()) &&
-        (pos - FLastPressPos).manhattanLength() <= hints->mouseDoubleClickDistance();
-    FLastPress = left ? target : nullptr;
-    FLastPressTime = event->timestamp();
-    FLastPressPos = pos;
-    FLastWasDouble = doubleClick;
-    if (!target) return ControlAt(top, pos) != nullptr;
-    if (left)
-      target->DispatchLeftPress(doubleClick);
-    else if (event->button() == Qt::RightButton)
-      target->DispatchRightButton(true);
-    return true;
-  }
-  case QEvent::MouseButtonRelease:
-    if (!target) return ControlAt(top, pos) != nullptr;
-    if (event->button() == Qt::LeftButton)
-      target->DispatchLeftRelease();
-    else if (event->button() == Qt::RightButton)
-      target->DispatchRightButton(false);
-    return true;
-  case QEvent::MouseButtonDblClick:
-    // Double clicks are recognised on the press above.
-    return ControlAt(top, pos) != nullptr;
-  default:
-    return false;
+    case QEvent::MouseButtonPress: {
+      // A left press on the control that took the previous press, soon enough and near enough,
+      // is the second press of a double click, unless that previous press was one itself. Every
+      // press begins a new pair, wherever it lands and whichever button it is.
+      const bool left = event->button() == Qt::LeftButton;
+      const QStyleHints* hints = QGuiApplication::styleHints();
+      const bool doubleClick =
+          left && target && !FLastWasDouble && FLastPress == target &&
+          event->timestamp() - FLastPressTime < ulong(hints->mouseDoubleClickInterval()) &&
+          (pos - FLastPressPos).manhattanLength() <= hints->mouseDoubleClickDistance();
+      FLastPress = left ? target : nullptr;
+      FLastPressTime = event->timestamp();
+      FLastPressPos = pos;
+      FLastWasDouble = doubleClick;
+      if (!target) return ControlAt(top, pos) != nullptr;
+      if (left)
+        target->DispatchLeftPress(doubleClick);
+      else if (event->button() == Qt::RightButton)
+        target->DispatchRightButton(true);
+      return true;
+    }
+    case QEvent::MouseButtonRelease:
+      if (!target) return ControlAt(top, pos) != nullptr;
+      if (event->button() == Qt::LeftButton)
+        target->DispatchLeftRelease();
+      else if (event->button() == Qt::RightButton)
+        target->DispatchRightButton(false);
+      return true;
+    case QEvent::MouseButtonDblClick:
+      // Double clicks are recognised on the press above.
+      return ControlAt(top, pos) != nullptr;
+    default:
+      return false;
   }
 }
 

@@ -2,6 +2,9 @@
 
 #include "platform/Exceptions.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QString>
 #include <algorithm>
@@ -9,13 +12,10 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 // jpeglib.h needs FILE and size_t declared before it.
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
 namespace {
 
@@ -76,8 +76,7 @@ void OutputMessage(j_common_ptr) {}
 
 // QImage::Format_RGB32 holds 0xFFRRGGBB in native byte order; the alpha variants guarantee
 // the 0xFF byte, the X variants leave it undefined.
-constexpr J_COLOR_SPACE kRGB32Space =
-    Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+constexpr J_COLOR_SPACE kRGB32Space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
 
 bool OpenStream(TDecoder* d, const unsigned char* data, size_t size) {
   d->Info.err = jpeg_std_error(&d->Errors);
@@ -240,7 +239,7 @@ std::vector<unsigned char> ReadWholeFile(const std::string& path) {
   return data;
 }
 
-} // namespace
+}  // namespace
 
 TJPEGInfo ReadJPEGHeader(const unsigned char* data, size_t size) {
   TDecoderHolder decoder;

@@ -12,7 +12,9 @@ class TLabel : public QWidget {
 public:
   explicit TLabel(QWidget* parent);
 
-  void SetBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
+  void SetBounds(int left, int top, int width, int height) {
+    setGeometry(left, top, width, height);
+  }
   void SetCaption(const std::string& caption);
   const std::string& Caption() const { return FCaption; }
   TFont& Font() { return FFont; }

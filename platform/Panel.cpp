@@ -37,7 +37,7 @@ QRect Frame3D(QPainter& painter, QRect r, TBevelCut cut, int width) {
   return r;
 }
 
-} // namespace
+}  // namespace
 
 void TPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);

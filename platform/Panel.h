@@ -17,7 +17,9 @@ class TPanel : public QWidget {
 public:
   explicit TPanel(QWidget* parent);
 
-  void SetBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
+  void SetBounds(int left, int top, int width, int height) {
+    setGeometry(left, top, width, height);
+  }
   void SetCaption(const std::string& caption);
   const std::string& Caption() const { return FCaption; }
   // The font's attributes take effect at the next paint.

@@ -10,7 +10,9 @@ class TProgressBar : public QProgressBar {
 public:
   explicit TProgressBar(QWidget* parent);
 
-  void SetBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
+  void SetBounds(int left, int top, int width, int height) {
+    setGeometry(left, top, width, height);
+  }
   void SetMax(int max);
   int Max() const { return FMax; }
   void SetPosition(int position);

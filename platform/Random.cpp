@@ -15,7 +15,7 @@ TRandomSource& Source() {
   return source;
 }
 
-} // namespace
+}  // namespace
 
 void Randomize() {
   Generator().seed(static_cast<std::mt19937::result_type>(

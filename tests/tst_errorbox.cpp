@@ -24,8 +24,8 @@ private slots:
     QTest::newRow("exclamation below dot") << QByteArray("Stop!") << QByteArray("Stop!");
     QTest::newRow("closing quote below dot") << QByteArray("'x'\"") << QByteArray("'x'\"");
     QTest::newRow("slash above dot") << QByteArray("a/") << QByteArray("a/.");
-    QTest::newRow("Cyrillic last byte") << QByteArray(Cp1251("Помилка").c_str())
-                                        << QByteArray((Cp1251("Помилка") + ".").c_str());
+    QTest::newRow("Cyrillic last byte")
+        << QByteArray(Cp1251("Помилка").c_str()) << QByteArray((Cp1251("Помилка") + ".").c_str());
     QTest::newRow("empty") << QByteArray() << QByteArray();
   }
   void text() {
@@ -37,10 +37,14 @@ private slots:
   void caption_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("linux program") << "/usr/local/bin/velmor" << "velmor";
-    QTest::newRow("windows program") << "C:\\Quiz\\VELMOR.EXE" << "Velmor";
-    QTest::newRow("cut at first dot") << "/opt/my.quiz.bin" << "my";
-    QTest::newRow("first letter kept") << "QuizMaker" << "Quizmaker";
+    QTest::newRow("linux program") << "/usr/local/bin/velmor"
+                                   << "velmor";
+    QTest::newRow("windows program") << "C:\\Quiz\\VELMOR.EXE"
+                                     << "Velmor";
+    QTest::newRow("cut at first dot") << "/opt/my.quiz.bin"
+                                      << "my";
+    QTest::newRow("first letter kept") << "QuizMaker"
+                                       << "Quizmaker";
   }
   void caption() {
     QFETCH(QString, path);

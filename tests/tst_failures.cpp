@@ -9,6 +9,13 @@
 #include "support/JpegWriter.h"
 #include "support/TestSupport.h"
 
+#include <jerror.h>
+#include <jpeglib.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,16 +25,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <jpeglib.h>
-#include <jerror.h>
 #include <memory>
 #include <optional>
 #include <string>
-#include <sys/resource.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -222,9 +222,7 @@ QString JpegError(int code) { return QStringLiteral("JPEG error #%1.").arg(code)
 
 TFile Bytes(const QString& path, const QByteArray& bytes) { return {path, TKind::Bytes, bytes}; }
 TFile Folder(const QString& path) { return {path, TKind::Folder, {}}; }
-TFile Locked(const QString& path, const QByteArray& bytes) {
-  return {path, TKind::Locked, bytes};
-}
+TFile Locked(const QString& path, const QByteArray& bytes) { return {path, TKind::Locked, bytes}; }
 TFile Link(const QString& path, const QByteArray& target) { return {path, TKind::Link, target}; }
 TFile Socket(const QString& path) { return {path, TKind::Socket, {}}; }
 TFile Fifo(const QString& path) { return {path, TKind::Fifo, {}}; }
@@ -312,7 +310,7 @@ private:
   bool FActive = false;
 };
 
-} // namespace
+}  // namespace
 
 Q_DECLARE_METATYPE(TSetup)
 Q_DECLARE_METATYPE(TEnd)
@@ -362,8 +360,8 @@ private:
 
   QStringList Captions() {
     QStringList captions;
-    for (TxpButton* b : {form->xpButton2, form->xpButton3, form->xpButton4, form->xpButton5,
-                         form->xpButton6})
+    for (TxpButton* b :
+         {form->xpButton2, form->xpButton3, form->xpButton4, form->xpButton5, form->xpButton6})
       captions << Win1251ToUnicode(b->Caption());
     return captions;
   }
@@ -418,8 +416,8 @@ void TestFailures::hostileInput_data() {
   QTest::addColumn<QString>("steps");
   QTest::addColumn<QStringList>("errors");
   QTest::addColumn<TEnd>("end");
-  auto row = [](const char* name, const TSetup& setup, const char* steps,
-                const QStringList& errors, const TEnd& end) {
+  auto row = [](const char* name, const TSetup& setup, const char* steps, const QStringList& errors,
+                const TEnd& end) {
     QTest::newRow(name) << setup << QString(steps) << errors << end;
   };
   const QByteArray one = "1\n" + Block(1);
@@ -435,7 +433,11 @@ void TestFailures::hostileInput_data() {
       TEnd().Buttons(noQuestionFile).StartButton("Почати", true));
   row("question file appears after a failed start",
       {{}, {Questions(one), Picture("q1", GreenJpeg())}}, "start answer write start", {},
-      TEnd().Asked(AnswersOf(1)).Counts(1, 1).FileOpen().Shows(TShown::Green)
+      TEnd()
+          .Asked(AnswersOf(1))
+          .Counts(1, 1)
+          .FileOpen()
+          .Shows(TShown::Green)
           .Shuffled({kNoQuestionFile}));
   row("question file locked", {{Locked("Ris/vopruk.txt", one)}, {}, true}, "start",
       {"File access denied."}, TEnd());
@@ -463,8 +465,8 @@ void TestFailures::hostileInput_data() {
   row("count line with a trailing blank", {{Questions("1 \n" + Block(1))}}, "start",
       {"'1 ' is not a valid integer value."}, TEnd().FileOpen());
   // A count of 0 modulo 256 divides 0 by 0 at the first question, after its picture loaded.
-  row("count 0", {{Questions("0\n" + Block(1)), Picture("q1", GreenJpeg())}}, "start",
-      {invalidOp}, TEnd().FileOpen().Shows(TShown::Green));
+  row("count 0", {{Questions("0\n" + Block(1)), Picture("q1", GreenJpeg())}}, "start", {invalidOp},
+      TEnd().FileOpen().Shows(TShown::Green));
   row("count 256", {{Questions("256\n" + Block(1)), Picture("q1", GreenJpeg())}}, "start",
       {invalidOp}, TEnd().FileOpen().Shows(TShown::Green));
   row("count 0, retried", {{Questions("0\n" + Block(1)), Picture("q1", GreenJpeg())}},
@@ -475,20 +477,32 @@ void TestFailures::hostileInput_data() {
   row("count 0 and no question", {{Questions("0\n")}}, "start", {}, TEnd().Ended("11"));
 
   // Question blocks.
-  const TSetup shortBlock = {
-      {Questions("2\nq1\nright 1\nwrong 1a\n"), Picture("q1", GreenJpeg())}};
+  const TSetup shortBlock = {{Questions("2\nq1\nright 1\nwrong 1a\n"), Picture("q1", GreenJpeg())}};
   row("file ends inside a block", shortBlock, "start", {},
-      TEnd().Asked({"right 1", "wrong 1a", "", "", ""}).Counts(2, 2).FileOpen()
-          .Shows(TShown::Green).Shuffled({" "}));
+      TEnd()
+          .Asked({"right 1", "wrong 1a", "", "", ""})
+          .Counts(2, 2)
+          .FileOpen()
+          .Shows(TShown::Green)
+          .Shuffled({" "}));
   row("file ends inside a block, next press ends the quiz", shortBlock, "start answer next", {},
-      TEnd().Buttons({"right 1", "wrong 1a", "", "", ""}).StartButton("Далі").Counts(2, 1, 1)
-          .Ended("5").Shuffled({" "}));
+      TEnd()
+          .Buttons({"right 1", "wrong 1a", "", "", ""})
+          .StartButton("Далі")
+          .Counts(2, 1, 1)
+          .Ended("5")
+          .Shuffled({" "}));
   row("10 MB answer line",
       {{Questions("1\nq1\n" + kHuge.toLatin1() + "\nwrong 1a\nwrong 1b\nwrong 1c\nwrong 1d\n"),
         Picture("q1", GreenJpeg())}},
       "start", {},
-      TEnd().Asked({kHuge, "wrong 1a", "wrong 1b", "wrong 1c", "wrong 1d"}).Counts(1, 1)
-          .FileOpen().Shows(TShown::Green).Shuffled({" "}).WideCaption());
+      TEnd()
+          .Asked({kHuge, "wrong 1a", "wrong 1b", "wrong 1c", "wrong 1d"})
+          .Counts(1, 1)
+          .FileOpen()
+          .Shows(TShown::Green)
+          .Shuffled({" "})
+          .WideCaption());
 
   // Pictures that are not there: the message shows on xpButton2 until the answers replace it,
   // and the title picture stays.
@@ -499,12 +513,10 @@ void TestFailures::hostileInput_data() {
       missing);
   // A file deleted between the existence test and the load cannot be staged from here; a
   // link that points at itself fails the existence test as a vanished file would.
-  row("picture is a link to itself", {{Questions(one), Loop("Ris/q1.jpg")}}, "start", {},
-      missing);
-  row("pipe in the picture's place", {{Questions(one), Fifo("Ris/q1.jpg")}}, "start", {},
-      missing);
-  row("picture is a link to an endless device",
-      {{Questions(one), Link("Ris/q1.jpg", "/dev/zero")}}, "start", {}, missing);
+  row("picture is a link to itself", {{Questions(one), Loop("Ris/q1.jpg")}}, "start", {}, missing);
+  row("pipe in the picture's place", {{Questions(one), Fifo("Ris/q1.jpg")}}, "start", {}, missing);
+  row("picture is a link to an endless device", {{Questions(one), Link("Ris/q1.jpg", "/dev/zero")}},
+      "start", {}, missing);
   row("picture name too long for a file name",
       {{Questions("1\n" + Block(QByteArray(300, 'q'), 1))}}, "start", {}, missing);
   // The name is used exactly, blanks and all.
@@ -516,12 +528,12 @@ void TestFailures::hostileInput_data() {
   // Pictures that fail to load stop the press at the first question: the title stays, the
   // start button keeps its caption, the answers are not read.
   const TEnd failed = TEnd().Counts(1, 1).FileOpen();
-  row("picture locked", {{Questions(one), Locked("Ris/q1.jpg", GreenJpeg())}, {}, true},
-      "start", {"Cannot open file \"{cwd}/Ris/q1.jpg\". Permission denied."}, failed);
+  row("picture locked", {{Questions(one), Locked("Ris/q1.jpg", GreenJpeg())}, {}, true}, "start",
+      {"Cannot open file \"{cwd}/Ris/q1.jpg\". Permission denied."}, failed);
   row("picture unreadable", {{Questions(one), Link("Ris/q1.jpg", "/proc/self/mem")}}, "start",
       {"Cannot open file \"{cwd}/Ris/q1.jpg\". Input/output error."}, failed);
-  row("picture not a JPEG", {{Questions(one), Picture("q1", "GIF89a, no JPEG at all")}},
-      "start", {JpegError(53)}, failed);
+  row("picture not a JPEG", {{Questions(one), Picture("q1", "GIF89a, no JPEG at all")}}, "start",
+      {JpegError(53)}, failed);
   row("picture of 12-bit samples",
       {{Questions(one), Picture("q1", WithPrecision(GreenJpeg(), 12))}}, "start",
       {JpegError(JERR_BAD_PRECISION)}, failed);
@@ -549,17 +561,27 @@ void TestFailures::hostileInput_data() {
       TEnd().Asked(AnswersOf(1)).Counts(2, 2).FileOpen().Shows(TShown::Green).Shuffled({" "}));
   // At a later question the failed block is passed over as a whole: the buttons keep the
   // answers before it, and the press after next asks the question after it.
-  const TSetup laterFails = {
-      {Questions("3\n" + Block(1) + Block(2) + Block(3)), Picture("q1", GreenJpeg()),
-       Picture("q2", "not a JPEG"), Picture("q3", BlueJpeg())}};
+  const TSetup laterFails = {{Questions("3\n" + Block(1) + Block(2) + Block(3)),
+                              Picture("q1", GreenJpeg()), Picture("q2", "not a JPEG"),
+                              Picture("q3", BlueJpeg())}};
   row("picture error at a later question", laterFails, "start answer next", {JpegError(53)},
-      TEnd().Buttons(AnswersOf(1)).StartButton("Далі").Counts(3, 2, 1).CounterShows("3")
-          .FileOpen().Shows(TShown::Green).Shuffled({" "}));
-  const TEnd thirdAsked = TEnd().Asked(AnswersOf(3)).Counts(3, 2, 1).FileOpen()
-                              .Shows(TShown::Blue).Shuffled({" ", "right 1"})
+      TEnd()
+          .Buttons(AnswersOf(1))
+          .StartButton("Далі")
+          .Counts(3, 2, 1)
+          .CounterShows("3")
+          .FileOpen()
+          .Shows(TShown::Green)
+          .Shuffled({" "}));
+  const TEnd thirdAsked = TEnd()
+                              .Asked(AnswersOf(3))
+                              .Counts(3, 2, 1)
+                              .FileOpen()
+                              .Shows(TShown::Blue)
+                              .Shuffled({" ", "right 1"})
                               .StatusShows("Статус: \"Молодший спеціаліст!\"");
-  row("picture error at a later question, next press", laterFails,
-      "start answer next answer next", {JpegError(53)}, thirdAsked);
+  row("picture error at a later question, next press", laterFails, "start answer next answer next",
+      {JpegError(53)}, thirdAsked);
   row("no file descriptor left for a later picture", laterFails,
       "start answer crowded:next answer next",
       {"Cannot open file \"{cwd}/Ris/q2.jpg\". Too many open files."}, thirdAsked);
@@ -568,8 +590,12 @@ void TestFailures::hostileInput_data() {
   row("answer mnemonic after the end",
       {{Questions("1\nq1\n&Sun\nMoon\nMars\nVenus\nEarth\n"), Picture("q1", GreenJpeg())}},
       "start answer next key:s", {},
-      TEnd().Buttons({"&Sun", "Moon", "Mars", "Venus", "Earth"}).StartButton("Далі")
-          .Counts(1, 0, 1).Ended("11").Shuffled({" "}));
+      TEnd()
+          .Buttons({"&Sun", "Moon", "Mars", "Venus", "Earth"})
+          .StartButton("Далі")
+          .Counts(1, 0, 1)
+          .Ended("11")
+          .Shuffled({" "}));
 }
 
 void TestFailures::CheckShown(TShown shown) {
@@ -632,8 +658,7 @@ void TestFailures::hostileInput() {
   QFETCH(QString, steps);
   QFETCH(QStringList, errors);
   QFETCH(TEnd, end);
-  if (setup.NeedsUnprivileged && ::geteuid() == 0)
-    QSKIP("access rights do not hold for root");
+  if (setup.NeedsUnprivileged && ::geteuid() == 0) QSKIP("access rights do not hold for root");
 
   for (const TFile& file : setup.Files) QVERIFY2(WriteFile(file), qPrintable(file.Path));
   RecordingReporter reporter;
@@ -677,13 +702,12 @@ void TestFailures::hostileInput() {
   const QStringList captions = Captions();
   for (int i = 0; i < 5; ++i) {
     const QString expected = Expand(end.Answers[i]);
-    QVERIFY2(captions[i] == expected,
-             qPrintable(QStringLiteral("xpButton%1: %2, expected %3")
-                            .arg(i + 2)
-                            .arg(Short(captions[i]), Short(expected))));
+    QVERIFY2(captions[i] == expected, qPrintable(QStringLiteral("xpButton%1: %2, expected %3")
+                                                     .arg(i + 2)
+                                                     .arg(Short(captions[i]), Short(expected))));
   }
-  for (TxpButton* b : {form->xpButton2, form->xpButton3, form->xpButton4, form->xpButton5,
-                       form->xpButton6})
+  for (TxpButton* b :
+       {form->xpButton2, form->xpButton3, form->xpButton4, form->xpButton5, form->xpButton6})
     QCOMPARE(b->Enabled(), end.AnswersEnabled);
   QCOMPARE(atShuffle, end.AtShuffle);
   QCOMPARE(int(QuizState.QuestionTotal), end.Total);

@@ -4,6 +4,8 @@
 #include "support/JpegWriter.h"
 #include "support/TestSupport.h"
 
+#include <jerror.h>
+#include <jpeglib.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QPainter>
@@ -13,8 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <jpeglib.h>
-#include <jerror.h>
 #include <string>
 #include <vector>
 
@@ -45,8 +45,7 @@ TBytes Encode(int width, int height, const TJpegOptions& options = {}) {
 // markers are part of the data).
 size_t ScanDataEnd(const TBytes& jpeg, size_t start) {
   for (size_t p = start; p + 1 < jpeg.size(); ++p) {
-    if (jpeg[p] == 0xFF && jpeg[p + 1] != 0 && (jpeg[p + 1] < 0xD0 || jpeg[p + 1] > 0xD7))
-      return p;
+    if (jpeg[p] == 0xFF && jpeg[p + 1] != 0 && (jpeg[p + 1] < 0xD0 || jpeg[p + 1] > 0xD7)) return p;
   }
   return jpeg.size();
 }
@@ -79,8 +78,8 @@ int ColorDistance(QRgb a, QRgb b) {
 void CheckQuadrants(const QImage& image, bool gray, int tolerance) {
   const int w = image.width();
   const int h = image.height();
-  const QPoint centres[4] = {{w / 4, h / 4}, {3 * w / 4, h / 4}, {w / 4, 3 * h / 4},
-                             {3 * w / 4, 3 * h / 4}};
+  const QPoint centres[4] = {
+      {w / 4, h / 4}, {3 * w / 4, h / 4}, {w / 4, 3 * h / 4}, {3 * w / 4, 3 * h / 4}};
   for (int i = 0; i < 4; ++i) {
     const int g = Gray(kQuadrants[i]);
     const QRgb expected = gray ? qRgb(g, g, g) : kQuadrants[i];
@@ -104,7 +103,7 @@ void CheckQuadrants(const QImage& image, bool gray, int tolerance) {
     }                                                                                         \
   } while (false)
 
-} // namespace
+}  // namespace
 
 Q_DECLARE_METATYPE(TJpegOptions)
 Q_DECLARE_METATYPE(TBytes)
@@ -175,8 +174,8 @@ void TstJPEG::rejectsBadHeadersAndKeepsPicture_data() {
   QTest::addColumn<int>("code");
   const TBytes good = Encode(40, 24);
   QTest::newRow("not a JPEG") << Bytes("GIF89a this is no JPEG") << 53;
-  QTest::newRow("only the start marker") << TBytes(good.begin(), good.begin() + 2)
-                                         << int(JERR_NO_IMAGE);
+  QTest::newRow("only the start marker")
+      << TBytes(good.begin(), good.begin() + 2) << int(JERR_NO_IMAGE);
   QTest::newRow("12-bit samples") << WithTwelveBitFrame(good) << int(JERR_BAD_PRECISION);
   QTest::newRow("absurd size") << WithJpegFrameSize(good, 60000, 60000) << int(JERR_IMAGE_TOO_BIG);
   QTest::newRow("just over the pixel limit")
@@ -234,9 +233,9 @@ void TstJPEG::truncatedDataShowsGrey_data() {
   // Missing CMYK data is half of every ink, black included.
   QTest::newRow("CMYK") << TruncatedInFirstScan(Encode(64, 256, {TJpegColor::CMYK})) << 64 << 8;
   // Arithmetic-coded blocks past the end of the data would decode as noise.
-  QTest::newRow("arithmetic")
-      << TruncatedInFirstScan(Encode(64, 256, {TJpegColor::RGB, false, true, 0, 1})) << 128
-      << 8;
+  QTest::newRow("arithmetic") << TruncatedInFirstScan(
+                                     Encode(64, 256, {TJpegColor::RGB, false, true, 0, 1}))
+                              << 128 << 8;
   QTest::newRow("arithmetic progressive")
       << TruncatedInFirstScan(Encode(64, 256, {TJpegColor::RGB, true, true})) << 128 << 24;
 }
@@ -289,13 +288,12 @@ void TstJPEG::decodesAtSmallestCoveringScale_data() {
   QTest::newRow("photo at 2/8") << QSize(1600, 1200) << QSize(227, 209) << QSize(400, 300);
   QTest::newRow("large photo at 1/8") << QSize(2400, 1800) << QSize(227, 209) << QSize(300, 225);
   QTest::newRow("height decides") << QSize(1600, 600) << QSize(227, 209) << QSize(600, 225);
-  QTest::newRow("rounded up size covers") << QSize(1001, 1001) << QSize(126, 126)
-                                          << QSize(126, 126);
+  QTest::newRow("rounded up size covers")
+      << QSize(1001, 1001) << QSize(126, 126) << QSize(126, 126);
   QTest::newRow("at 7/8") << QSize(256, 240) << QSize(224, 209) << QSize(224, 210);
-  QTest::newRow("small picture at full size") << QSize(200, 150) << QSize(227, 209)
-                                              << QSize(200, 150);
-  QTest::newRow("too low for any scale") << QSize(1600, 200) << QSize(227, 209)
-                                         << QSize(1600, 200);
+  QTest::newRow("small picture at full size")
+      << QSize(200, 150) << QSize(227, 209) << QSize(200, 150);
+  QTest::newRow("too low for any scale") << QSize(1600, 200) << QSize(227, 209) << QSize(1600, 200);
 }
 
 void TstJPEG::decodesAtSmallestCoveringScale() {
@@ -326,8 +324,10 @@ void TstJPEG::decodesAgainOnlyForLargerSize() {
 void TstJPEG::openErrorNamesFullPath_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("reason");
-  QTest::newRow("folder") << "folder.jpg" << "Is a directory";
-  QTest::newRow("missing") << "./missing.jpg" << "No such file or directory";
+  QTest::newRow("folder") << "folder.jpg"
+                          << "Is a directory";
+  QTest::newRow("missing") << "./missing.jpg"
+                           << "No such file or directory";
 }
 
 void TstJPEG::openErrorNamesFullPath() {

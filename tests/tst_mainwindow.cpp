@@ -15,18 +15,27 @@ private:
   std::unique_ptr<TForm1> form;
 
   QWidget* ByName(const QString& name) {
-    const QHash<QString, QWidget*> controls = {
-        {"Panel1", form->Panel1},         {"Image1", form->Image1},
-        {"Label1", form->Label1},         {"Label2", form->Label2},
-        {"Label3", form->Label3},         {"Label4", form->Label4},
-        {"Panel2", form->Panel2},         {"Panel3", form->Panel3},
-        {"Panel4", form->Panel4},         {"Panel5", form->Panel5},
-        {"Panel6", form->Panel6},         {"ProgressBar1", form->ProgressBar1},
-        {"ProgressBar2", form->ProgressBar2}, {"xpButton1", form->xpButton1},
-        {"xpButton2", form->xpButton2},   {"xpButton3", form->xpButton3},
-        {"xpButton4", form->xpButton4},   {"xpButton5", form->xpButton5},
-        {"xpButton6", form->xpButton6},   {"xpCheckBox1", form->xpCheckBox1},
-        {"xpCheckBox2", form->xpCheckBox2}};
+    const QHash<QString, QWidget*> controls = {{"Panel1", form->Panel1},
+                                               {"Image1", form->Image1},
+                                               {"Label1", form->Label1},
+                                               {"Label2", form->Label2},
+                                               {"Label3", form->Label3},
+                                               {"Label4", form->Label4},
+                                               {"Panel2", form->Panel2},
+                                               {"Panel3", form->Panel3},
+                                               {"Panel4", form->Panel4},
+                                               {"Panel5", form->Panel5},
+                                               {"Panel6", form->Panel6},
+                                               {"ProgressBar1", form->ProgressBar1},
+                                               {"ProgressBar2", form->ProgressBar2},
+                                               {"xpButton1", form->xpButton1},
+                                               {"xpButton2", form->xpButton2},
+                                               {"xpButton3", form->xpButton3},
+                                               {"xpButton4", form->xpButton4},
+                                               {"xpButton5", form->xpButton5},
+                                               {"xpButton6", form->xpButton6},
+                                               {"xpCheckBox1", form->xpCheckBox1},
+                                               {"xpCheckBox2", form->xpCheckBox2}};
     return controls.value(name);
   }
 
@@ -94,8 +103,8 @@ private slots:
     QCOMPARE(form->Label2->Caption().rfind(Cp1251("Автор: "), 0), size_t(0));
     QCOMPARE(form->xpButton1->Caption(), Cp1251("Почати"));
     QVERIFY(!form->xpButton1->Enabled());
-    for (TxpButton* b : {form->xpButton2, form->xpButton3, form->xpButton4, form->xpButton5,
-                         form->xpButton6}) {
+    for (TxpButton* b :
+         {form->xpButton2, form->xpButton3, form->xpButton4, form->xpButton5, form->xpButton6}) {
       QCOMPARE(b->Caption(), std::string(" "));
       QVERIFY(b->Enabled());
       QCOMPARE(b->cursor().shape(), Qt::PointingHandCursor);
@@ -122,21 +131,38 @@ private slots:
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("italic");
     QTest::addColumn<uint>("color");
-    QTest::newRow("Panel1") << "Panel1" << "Times New Roman" << 96 << true << false << uint(clRed);
-    QTest::newRow("Label1") << "Label1" << "Times New Roman" << 15 << true << false << uint(ColorRGB(64, 0, 128));
-    QTest::newRow("Label2") << "Label2" << "Times New Roman" << 13 << false << true << uint(ColorRGB(128, 0, 64));
-    QTest::newRow("Label3") << "Label3" << "Times New Roman" << 13 << false << false << uint(clBlack);
-    QTest::newRow("Label4") << "Label4" << "Times New Roman" << 11 << false << false << uint(clBlack);
-    QTest::newRow("Panel2") << "Panel2" << "MS Sans Serif" << 11 << true << false << uint(clWhite);
-    QTest::newRow("Panel3") << "Panel3" << "MS Sans Serif" << 11 << true << false << uint(clWhite);
-    QTest::newRow("Panel4") << "Panel4" << "MS Sans Serif" << 13 << false << false << uint(clNavy);
-    QTest::newRow("Panel5") << "Panel5" << "MS Sans Serif" << 11 << true << false << uint(clBlack);
-    QTest::newRow("Panel6") << "Panel6" << "MS Sans Serif" << 11 << true << false << uint(clBlack);
-    QTest::newRow("xpButton1") << "xpButton1" << "MS Sans Serif" << 13 << true << false << uint(clRed);
-    QTest::newRow("xpButton2") << "xpButton2" << "MS Sans Serif" << 13 << true << false << uint(clWindowText);
-    QTest::newRow("xpButton6") << "xpButton6" << "MS Sans Serif" << 13 << true << false << uint(clWindowText);
-    QTest::newRow("xpCheckBox1") << "xpCheckBox1" << "MS Sans Serif" << 11 << false << false << uint(clWindowText);
-    QTest::newRow("xpCheckBox2") << "xpCheckBox2" << "MS Sans Serif" << 11 << false << false << uint(clWindowText);
+    QTest::newRow("Panel1") << "Panel1"
+                            << "Times New Roman" << 96 << true << false << uint(clRed);
+    QTest::newRow("Label1") << "Label1"
+                            << "Times New Roman" << 15 << true << false
+                            << uint(ColorRGB(64, 0, 128));
+    QTest::newRow("Label2") << "Label2"
+                            << "Times New Roman" << 13 << false << true
+                            << uint(ColorRGB(128, 0, 64));
+    QTest::newRow("Label3") << "Label3"
+                            << "Times New Roman" << 13 << false << false << uint(clBlack);
+    QTest::newRow("Label4") << "Label4"
+                            << "Times New Roman" << 11 << false << false << uint(clBlack);
+    QTest::newRow("Panel2") << "Panel2"
+                            << "MS Sans Serif" << 11 << true << false << uint(clWhite);
+    QTest::newRow("Panel3") << "Panel3"
+                            << "MS Sans Serif" << 11 << true << false << uint(clWhite);
+    QTest::newRow("Panel4") << "Panel4"
+                            << "MS Sans Serif" << 13 << false << false << uint(clNavy);
+    QTest::newRow("Panel5") << "Panel5"
+                            << "MS Sans Serif" << 11 << true << false << uint(clBlack);
+    QTest::newRow("Panel6") << "Panel6"
+                            << "MS Sans Serif" << 11 << true << false << uint(clBlack);
+    QTest::newRow("xpButton1") << "xpButton1"
+                               << "MS Sans Serif" << 13 << true << false << uint(clRed);
+    QTest::newRow("xpButton2") << "xpButton2"
+                               << "MS Sans Serif" << 13 << true << false << uint(clWindowText);
+    QTest::newRow("xpButton6") << "xpButton6"
+                               << "MS Sans Serif" << 13 << true << false << uint(clWindowText);
+    QTest::newRow("xpCheckBox1") << "xpCheckBox1"
+                                 << "MS Sans Serif" << 11 << false << false << uint(clWindowText);
+    QTest::newRow("xpCheckBox2") << "xpCheckBox2"
+                                 << "MS Sans Serif" << 11 << false << false << uint(clWindowText);
   }
   void fonts() {
     QFETCH(QString, name);
@@ -171,10 +197,10 @@ private slots:
     auto index = [&](QObject* o) { return children.indexOf(o); };
     QVERIFY(qobject_cast<TImage*>(children.first()));
     QCOMPARE(children.first()->property("geometry").toRect(), QRect(0, 0, 283, 422));
-    const QList<QWidget*> order = {form->Panel1, form->Panel2, form->Panel3, form->Panel4,
-                                   form->Panel5, form->Panel6, form->ProgressBar1,
-                                   form->ProgressBar2, form->xpButton1, form->xpButton2,
-                                   form->xpButton6, form->xpCheckBox1, form->xpCheckBox2};
+    const QList<QWidget*> order = {
+        form->Panel1,    form->Panel2,       form->Panel3,       form->Panel4,    form->Panel5,
+        form->Panel6,    form->ProgressBar1, form->ProgressBar2, form->xpButton1, form->xpButton2,
+        form->xpButton6, form->xpCheckBox1,  form->xpCheckBox2};
     for (int i = 0; i + 1 < order.size(); ++i) QVERIFY(index(order[i]) < index(order[i + 1]));
     QCOMPARE(form->Image1->parentWidget(), form->Panel1);
     QVERIFY(form->Panel1->children().indexOf(form->Image1) <
@@ -184,9 +210,9 @@ private slots:
   void focusAndTabOrder() {
     QCOMPARE(QApplication::focusWidget(), form->xpCheckBox1);
     // xpButton1 is disabled at start and is skipped.
-    const QList<QWidget*> expected = {form->xpButton2, form->xpButton3,    form->xpButton4,
-                                      form->xpButton5, form->Panel2,       form->xpButton6,
-                                      form->Panel3,    form->Panel5,       form->Panel6,
+    const QList<QWidget*> expected = {form->xpButton2,    form->xpButton3,    form->xpButton4,
+                                      form->xpButton5,    form->Panel2,       form->xpButton6,
+                                      form->Panel3,       form->Panel5,       form->Panel6,
                                       form->ProgressBar1, form->ProgressBar2, form->xpCheckBox2,
                                       form->xpCheckBox1};
     for (QWidget* next : expected) {

@@ -35,10 +35,10 @@ struct TKey {
 
 QList<TKey> MonkeyKeys() {
   // Space, Return and Enter first, then Tab and Backtab: KeyEvent relies on this order.
-  QList<TKey> keys = {{Qt::Key_Space, " "},  {Qt::Key_Return, "\r"}, {Qt::Key_Enter, "\r"},
-                      {Qt::Key_Tab, "\t"},   {Qt::Key_Backtab, ""},  {Qt::Key_Escape, "\x1b"},
-                      {Qt::Key_Shift, ""},     {Qt::Key_Alt, ""},     {Qt::Key_Backspace, "\b"},
-                      {Qt::Key_Left, ""},      {Qt::Key_Down, ""},    {Qt::Key_F4, ""}};
+  QList<TKey> keys = {{Qt::Key_Space, " "}, {Qt::Key_Return, "\r"}, {Qt::Key_Enter, "\r"},
+                      {Qt::Key_Tab, "\t"},  {Qt::Key_Backtab, ""},  {Qt::Key_Escape, "\x1b"},
+                      {Qt::Key_Shift, ""},  {Qt::Key_Alt, ""},      {Qt::Key_Backspace, "\b"},
+                      {Qt::Key_Left, ""},   {Qt::Key_Down, ""},     {Qt::Key_F4, ""}};
   for (char c = 'a'; c <= 'z'; ++c) keys.append({Qt::Key(Qt::Key_A + (c - 'a')), QString(c)});
   for (char c = '0'; c <= '9'; ++c) keys.append({Qt::Key(Qt::Key_0 + (c - '0')), QString(c)});
   for (QChar c : QString("абвгґдеєжзиіїйклмнопрстуфхцчшщьюяБГДЖКМПФЯ'.(")) {
@@ -78,7 +78,7 @@ std::string ExpectedGrade(int right, int total) {
   return Decimal(int(std::nearbyint(double(right) * 10 / total)));
 }
 
-} // namespace
+}  // namespace
 
 class TestMonkey : public QObject {
   Q_OBJECT
@@ -101,8 +101,8 @@ private:
   }
 
   QList<QWidget*> Targets() const {
-    return {form->xpButton1, form->xpButton1, form->xpButton1, form->xpButton2,
-            form->xpButton3, form->xpButton4, form->xpButton5, form->xpButton6,
+    return {form->xpButton1,   form->xpButton1,  form->xpButton1, form->xpButton2,
+            form->xpButton3,   form->xpButton4,  form->xpButton5, form->xpButton6,
             form->xpCheckBox1, form->xpCheckBox2};
   }
 
@@ -120,8 +120,7 @@ private:
 
   Qt::KeyboardModifiers RandomModifiers() {
     if (!Chance(8)) return Qt::NoModifier;
-    const Qt::KeyboardModifier mods[] = {Qt::ShiftModifier, Qt::ControlModifier,
-                                         Qt::AltModifier};
+    const Qt::KeyboardModifier mods[] = {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier};
     return mods[Pick(3)];
   }
 
@@ -191,20 +190,29 @@ private:
     const int answered = uint8_t(s.QuestionTotal - s.Remaining);
     if (uint8_t(s.RightCount + s.WrongCount) != answered)
       return QString("right %1 + wrong %2 != answered %3 (total %4, remaining %5)")
-          .arg(s.RightCount).arg(s.WrongCount).arg(answered).arg(s.QuestionTotal)
+          .arg(s.RightCount)
+          .arg(s.WrongCount)
+          .arg(answered)
+          .arg(s.QuestionTotal)
           .arg(s.Remaining);
     if (f.Panel2->Caption() != Decimal(s.RightCount))
       return QString("Panel2 shows %1, RightCount is %2")
-          .arg(QString::fromStdString(f.Panel2->Caption())).arg(s.RightCount);
+          .arg(QString::fromStdString(f.Panel2->Caption()))
+          .arg(s.RightCount);
     if (f.Panel3->Caption() != Decimal(s.WrongCount))
       return QString("Panel3 shows %1, WrongCount is %2")
-          .arg(QString::fromStdString(f.Panel3->Caption())).arg(s.WrongCount);
+          .arg(QString::fromStdString(f.Panel3->Caption()))
+          .arg(s.WrongCount);
     if (f.ProgressBar1->Position() != std::min<int>(s.RightCount, f.ProgressBar1->Max()))
       return QString("ProgressBar1 at %1 of %2, RightCount is %3")
-          .arg(f.ProgressBar1->Position()).arg(f.ProgressBar1->Max()).arg(s.RightCount);
+          .arg(f.ProgressBar1->Position())
+          .arg(f.ProgressBar1->Max())
+          .arg(s.RightCount);
     if (f.ProgressBar2->Position() != std::min<int>(s.WrongCount, f.ProgressBar2->Max()))
       return QString("ProgressBar2 at %1 of %2, WrongCount is %3")
-          .arg(f.ProgressBar2->Position()).arg(f.ProgressBar2->Max()).arg(s.WrongCount);
+          .arg(f.ProgressBar2->Position())
+          .arg(f.ProgressBar2->Max())
+          .arg(s.WrongCount);
     if (f.Panel5->Caption() != f.Panel6->Caption()) return "Panel5 and Panel6 differ";
     if (s.AnswerPending && f.Panel5->Caption() != Decimal(s.Remaining))
       return "a question waits for its answer but Panel5 does not show Remaining";
@@ -243,7 +251,8 @@ private:
         return QString("the quiz ended after %1 of %2 answers").arg(answered).arg(s.QuestionTotal);
       if (f.Panel1->Caption() != ExpectedGrade(s.RightCount, s.QuestionTotal))
         return QString("grade %1 for %2 of %3 right")
-            .arg(QString::fromStdString(f.Panel1->Caption())).arg(s.RightCount)
+            .arg(QString::fromStdString(f.Panel1->Caption()))
+            .arg(s.RightCount)
             .arg(s.QuestionTotal);
     } else if (!f.Image1->Visible()) {
       return "the question picture is hidden but no grade shows";
@@ -295,10 +304,13 @@ private slots:
     int events = qEnvironmentVariable("VELMOR_MONKEY_EVENTS").toInt(&ok);
     if (!ok || events <= 0) events = 3000;
     const uint rowSeed = seed + uint(seedOffset);
-    const QString repeat = QString("QT_QPA_PLATFORM=offscreen VELMOR_MONKEY_SEED=%1 "
-                                   "VELMOR_MONKEY_EVENTS=%2 "
-                                   "tests/tst_monkey 'monkey:%3'")
-                               .arg(seed).arg(events).arg(QTest::currentDataTag());
+    const QString repeat = QString(
+                               "QT_QPA_PLATFORM=offscreen VELMOR_MONKEY_SEED=%1 "
+                               "VELMOR_MONKEY_EVENTS=%2 "
+                               "tests/tst_monkey 'monkey:%3'")
+                               .arg(seed)
+                               .arg(events)
+                               .arg(QTest::currentDataTag());
     qInfo("monkey seed %u, %d events; to repeat: %s", rowSeed, events, qPrintable(repeat));
 
     const QString quiz = scratch.filePath(QString("quiz%1").arg(seedOffset));
@@ -332,12 +344,14 @@ private slots:
       const QString wrong = Disagreement();
       if (!wrong.isEmpty())
         QFAIL(qPrintable(QString("event #%1: %2\nlast events:\n%3\nrepeat with: %4")
-                             .arg(n).arg(wrong, Recent(), repeat)));
+                             .arg(n)
+                             .arg(wrong, Recent(), repeat)));
       for (const std::string& text : errors.Texts) {
         if (!allowedErrors.contains(Win1251ToUnicode(text)))
           QFAIL(qPrintable(QString("event #%1: error box \"%2\"\nlast events:\n%3\n"
                                    "repeat with: %4")
-                               .arg(n).arg(Win1251ToUnicode(text), Recent(), repeat)));
+                               .arg(n)
+                               .arg(Win1251ToUnicode(text), Recent(), repeat)));
       }
 
       // A finished quiz gets a while of events on its end state, then a new program run.

@@ -2,6 +2,7 @@
 #include "platform/Exceptions.h"
 #include "support/TestSupport.h"
 
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,7 +10,6 @@
 #include <cerrno>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -68,18 +68,29 @@ void TestQuestionFile::readLine_data() {
   QTest::newRow("crlf-endings") << QByteArray("12\r\nA\r\nB\r\n") << QByteArrayList{"12", "A", "B"};
   QTest::newRow("lone-cr-dropped") << QByteArray("A\rB\nC") << QByteArrayList{"AB", "C"};
   QTest::newRow("cr-only-file-is-one-line") << QByteArray("A\rB\rC\r") << QByteArrayList{"ABC"};
-  QTest::newRow("ctrlz-mid-line") << QByteArray("AB\x1a" "CD\r\nE\n")
+  QTest::newRow("ctrlz-mid-line") << QByteArray(
+                                         "AB\x1a"
+                                         "CD\r\nE\n")
                                   << QByteArrayList{"AB", "E"};
-  QTest::newRow("ctrlz-skips-lone-cr-and-second-ctrlz")
-      << QByteArray("A\x1a\rB\x1a" "C\nD") << QByteArrayList{"A", "D"};
+  QTest::newRow("ctrlz-skips-lone-cr-and-second-ctrlz") << QByteArray(
+                                                               "A\x1a\rB\x1a"
+                                                               "C\nD")
+                                                        << QByteArrayList{"A", "D"};
   QTest::newRow("ctrlz-at-end-is-empty-line") << QByteArray("A\n\x1a") << QByteArrayList{"A", ""};
-  QTest::newRow("ctrlz-without-lf-at-end") << QByteArray("A\x1a" "BC") << QByteArrayList{"A"};
+  QTest::newRow("ctrlz-without-lf-at-end") << QByteArray(
+                                                  "A\x1a"
+                                                  "BC")
+                                           << QByteArrayList{"A"};
   QTest::newRow("missing-final-lf") << QByteArray("A\nlast") << QByteArrayList{"A", "last"};
-  QTest::newRow("blank-only-line-kept") << QByteArray("A\n   \n\nB\n")
-                                        << QByteArrayList{"A", "   ", "", "B"};
+  QTest::newRow("blank-only-line-kept")
+      << QByteArray("A\n   \n\nB\n") << QByteArrayList{"A", "   ", "", "B"};
   QTest::newRow("leading-trailing-blanks-kept") << QByteArray(" x \n") << QByteArrayList{" x "};
-  QTest::newRow("bom-bytes-kept") << QByteArray("\xEF\xBB\xBF" "12\r\n")
-                                  << QByteArrayList{"\xEF\xBB\xBF" "12"};
+  QTest::newRow("bom-bytes-kept") << QByteArray(
+                                         "\xEF\xBB\xBF"
+                                         "12\r\n")
+                                  << QByteArrayList{
+                                         "\xEF\xBB\xBF"
+                                         "12"};
   QTest::newRow("cp1251-bytes-unchanged") << QByteArray("\xCF\xEE\xF7\xE0\xF2\xE8&\xFF\x01\n")
                                           << QByteArrayList{"\xCF\xEE\xF7\xE0\xF2\xE8&\xFF\x01"};
   QTest::newRow("empty-file") << QByteArray() << QByteArrayList{};
@@ -235,7 +246,9 @@ void TestQuestionFile::strToInt_rejected_data() {
   QTest::newRow("hex-not-digit") << QByteArray("$1G");
   QTest::newRow("decimal-with-hex-digit") << QByteArray("1A");
   QTest::newRow("inner-blank") << QByteArray("1 2");
-  QTest::newRow("utf8-bom") << QByteArray("\xEF\xBB\xBF" "12");
+  QTest::newRow("utf8-bom") << QByteArray(
+      "\xEF\xBB\xBF"
+      "12");
   QTest::newRow("decimal-point") << QByteArray("1.0");
   QTest::newRow("leading-tab") << QByteArray("\t12");
   QTest::newRow("cr-left-in-text") << QByteArray("12\r");

@@ -66,7 +66,9 @@ QStringList Repeated(const QString& count, int questions, const QStringList& ans
 // Records the caption of a button each time it is painted.
 class PaintedCaptions : public QObject {
 public:
-  explicit PaintedCaptions(TxpButton* button) : FButton(button) { button->installEventFilter(this); }
+  explicit PaintedCaptions(TxpButton* button) : FButton(button) {
+    button->installEventFilter(this);
+  }
   QStringList Captions;
 
 protected:
@@ -80,7 +82,7 @@ private:
   TxpButton* FButton;
 };
 
-} // namespace
+}  // namespace
 
 class TestQuiz : public QObject {
   Q_OBJECT
@@ -183,14 +185,20 @@ QList<int> TestQuiz::AnswerPaints() const {
 }
 
 QString TestQuiz::NameOf(QWidget* widget) const {
-  const std::pair<QWidget*, const char*> names[] = {
-      {form->xpButton1, "xpButton1"},     {form->xpButton2, "xpButton2"},
-      {form->xpButton3, "xpButton3"},     {form->xpButton4, "xpButton4"},
-      {form->xpButton5, "xpButton5"},     {form->xpButton6, "xpButton6"},
-      {form->xpCheckBox1, "xpCheckBox1"}, {form->xpCheckBox2, "xpCheckBox2"},
-      {form->Panel2, "Panel2"},           {form->Panel3, "Panel3"},
-      {form->Panel5, "Panel5"},           {form->Panel6, "Panel6"},
-      {form->ProgressBar1, "ProgressBar1"}, {form->ProgressBar2, "ProgressBar2"}};
+  const std::pair<QWidget*, const char*> names[] = {{form->xpButton1, "xpButton1"},
+                                                    {form->xpButton2, "xpButton2"},
+                                                    {form->xpButton3, "xpButton3"},
+                                                    {form->xpButton4, "xpButton4"},
+                                                    {form->xpButton5, "xpButton5"},
+                                                    {form->xpButton6, "xpButton6"},
+                                                    {form->xpCheckBox1, "xpCheckBox1"},
+                                                    {form->xpCheckBox2, "xpCheckBox2"},
+                                                    {form->Panel2, "Panel2"},
+                                                    {form->Panel3, "Panel3"},
+                                                    {form->Panel5, "Panel5"},
+                                                    {form->Panel6, "Panel6"},
+                                                    {form->ProgressBar1, "ProgressBar1"},
+                                                    {form->ProgressBar2, "ProgressBar2"}};
   for (const auto& [w, name] : names) {
     if (w == widget) return name;
   }
@@ -291,8 +299,8 @@ void TestQuiz::Step(const QString& step) {
 }
 
 void TestQuiz::scenario_data() {
-  QTest::addColumn<QStringList>("file");     // lines of the question file
-  QTest::addColumn<QString>("faults");       // "file:missing", "qN:missing", "qN:broken"
+  QTest::addColumn<QStringList>("file");  // lines of the question file
+  QTest::addColumn<QString>("faults");    // "file:missing", "qN:missing", "qN:broken"
   QTest::addColumn<QString>("steps");
   QTest::addColumn<QString>("counts");       // RightCount WrongCount Remaining
   QTest::addColumn<QString>("counters");     // captions of Panel2 Panel3 Panel5 Panel6
@@ -305,118 +313,223 @@ void TestQuiz::scenario_data() {
   QTest::addColumn<QString>("colours");      // K black, T window text, L lime, R red, G green
   QTest::addColumn<QString>("enabled");      // xpButton1, xpButton2 ... 6, xpCheckBox1 and 2
   QTest::addColumn<QString>("focus");
-  QTest::addColumn<bool>("open");            // the question file
-  QTest::addColumn<QStringList>("errors");   // error box texts, in order
-  QTest::addColumn<QString>("flashed");      // a caption xpButton2 must have been drawn with
+  QTest::addColumn<bool>("open");           // the question file
+  QTest::addColumn<QStringList>("errors");  // error box texts, in order
+  QTest::addColumn<QString>("flashed");     // a caption xpButton2 must have been drawn with
 
   const QStringList none;
   const QStringList twice = {"Так", "Ні", "Так", "Може", "Не знаю"};
   const QStringList nearly = {"Так", "так", "Так ", "Ні", "Не знаю"};
 
-  QTest::newRow("all right of 4")
-      << Quiz("4", 4) << "" << "uk go R go R go R go R go"
-      << "4 0 0" << "4 0 0 0" << "4/4 0/4" << kOperator << "11" << "hidden" << kNextUk
-      << Shown(4) << "KKKKK" << "0 00000 00" << "Panel3" << false << none << "";
-  QTest::newRow("one right of 4")
-      << Quiz("4", 4) << "" << "uk go R go W go W go W go"
-      << "1 3 0" << "1 3 0 0" << "1/4 3/4" << kNovice << "2" << "hidden" << kNextUk
-      << Shown(4) << "KKKKK" << "0 00000 00" << "Panel3" << false << none << "";
+  QTest::newRow("all right of 4") << Quiz("4", 4) << ""
+                                  << "uk go R go R go R go R go"
+                                  << "4 0 0"
+                                  << "4 0 0 0"
+                                  << "4/4 0/4" << kOperator << "11"
+                                  << "hidden" << kNextUk << Shown(4) << "KKKKK"
+                                  << "0 00000 00"
+                                  << "Panel3" << false << none << "";
+  QTest::newRow("one right of 4") << Quiz("4", 4) << ""
+                                  << "uk go R go W go W go W go"
+                                  << "1 3 0"
+                                  << "1 3 0 0"
+                                  << "1/4 3/4" << kNovice << "2"
+                                  << "hidden" << kNextUk << Shown(4) << "KKKKK"
+                                  << "0 00000 00"
+                                  << "Panel3" << false << none << "";
   QTest::newRow("three right of 4, senior rank before the last")
-      << Quiz("4", 4) << "" << "uk go R go R go W go R go"
-      << "3 1 0" << "3 1 0 0" << "3/4 1/4" << kSeniorUk << "8" << "hidden" << kNextUk
-      << Shown(4) << "KKKKK" << "0 00000 00" << "Panel3" << false << none << "";
-  QTest::newRow("count line only")
-      << QStringList{"4"} << "" << "uk go"
-      << "0 0 4" << "0 0 4 4" << "0/4 0/4" << kNovice << "0" << "hidden" << kStart
-      << kBlank << "KKKKK" << "0 00000 00" << "Panel3" << false << none << "";
-  QTest::newRow("count 0, no question")
-      << QStringList{"0"} << "" << "uk go"
-      << "0 0 0" << "0 0 0 0" << "0/0 0/0" << kNovice << "11" << "hidden" << kStart
-      << kBlank << "KKKKK" << "0 00000 00" << "Panel3" << false << none << "";
+      << Quiz("4", 4) << ""
+      << "uk go R go R go W go R go"
+      << "3 1 0"
+      << "3 1 0 0"
+      << "3/4 1/4" << kSeniorUk << "8"
+      << "hidden" << kNextUk << Shown(4) << "KKKKK"
+      << "0 00000 00"
+      << "Panel3" << false << none << "";
+  QTest::newRow("count line only") << QStringList{"4"} << ""
+                                   << "uk go"
+                                   << "0 0 4"
+                                   << "0 0 4 4"
+                                   << "0/4 0/4" << kNovice << "0"
+                                   << "hidden" << kStart << kBlank << "KKKKK"
+                                   << "0 00000 00"
+                                   << "Panel3" << false << none << "";
+  QTest::newRow("count 0, no question") << QStringList{"0"} << ""
+                                        << "uk go"
+                                        << "0 0 0"
+                                        << "0 0 0 0"
+                                        << "0/0 0/0" << kNovice << "11"
+                                        << "hidden" << kStart << kBlank << "KKKKK"
+                                        << "0 00000 00"
+                                        << "Panel3" << false << none << "";
   QTest::newRow("count 0 with a question, retried")
-      << Quiz("0", 1) << "" << "uk go b2 go"
-      << "0 0 0" << "0 0 0 0" << "0/0 0/0" << kNovice << "" << "q1" << kStart
-      << kBlank << "KKKKK" << "0 11111 00" << "Panel3" << true
-      << QStringList{kInvalidOp, kInvalidOp} << "";
+      << Quiz("0", 1) << ""
+      << "uk go b2 go"
+      << "0 0 0"
+      << "0 0 0 0"
+      << "0/0 0/0" << kNovice << ""
+      << "q1" << kStart << kBlank << "KKKKK"
+      << "0 11111 00"
+      << "Panel3" << true << QStringList{kInvalidOp, kInvalidOp} << "";
   QTest::newRow("missing question file")
-      << Quiz("4", 4) << "file:missing" << "uk go"
-      << "0 0 0" << "0 0 0 0" << "0/100 0/100" << kNovice << "" << "title" << kStart
-      << QStringList{kNoFile, " ", " ", " ", " "} << "KKKKK" << "0 11111 00" << "Panel3"
-      << false << none << kNoFile;
-  QTest::newRow("missing question file, then retried")
-      << Quiz("4", 4) << "file:missing" << "uk go mkfile b2 go"
-      << "0 0 4" << "0 0 4 4" << "0/4 0/4" << kNovice << "" << "q1" << kNextUk
-      << Shown(1) << "KKKKK" << "0 11111 00" << "Panel3" << true << none << kNoFile;
-  QTest::newRow("missing first picture")
-      << Quiz("4", 4) << "q1:missing" << "uk go"
-      << "0 0 4" << "0 0 4 4" << "0/4 0/4" << kNovice << "" << "title" << kNextUk
-      << Shown(1) << "KKKKK" << "0 11111 00" << "Panel3" << true << none << kNoPicture;
-  QTest::newRow("missing later picture")
-      << Quiz("4", 4) << "q2:missing" << "uk go R go"
-      << "1 0 3" << "1 0 3 3" << "1/4 0/4" << kNovice << "" << "q1" << kNextUk
-      << Shown(2) << "KKKKK" << "0 11111 00" << "Panel3" << true << none << kNoPicture;
-  QTest::newRow("broken first picture")
-      << Quiz("4", 4) << "q1:broken" << "uk go"
-      << "0 0 4" << "0 0 4 4" << "0/4 0/4" << kNovice << "" << "title" << kStart
-      << kBlank << "KKKKK" << "0 11111 00" << "Panel3" << true << QStringList{kNotJpeg} << "";
+      << Quiz("4", 4) << "file:missing"
+      << "uk go"
+      << "0 0 0"
+      << "0 0 0 0"
+      << "0/100 0/100" << kNovice << ""
+      << "title" << kStart << QStringList{kNoFile, " ", " ", " ", " "} << "KKKKK"
+      << "0 11111 00"
+      << "Panel3" << false << none << kNoFile;
+  QTest::newRow("missing question file, then retried") << Quiz("4", 4) << "file:missing"
+                                                       << "uk go mkfile b2 go"
+                                                       << "0 0 4"
+                                                       << "0 0 4 4"
+                                                       << "0/4 0/4" << kNovice << ""
+                                                       << "q1" << kNextUk << Shown(1) << "KKKKK"
+                                                       << "0 11111 00"
+                                                       << "Panel3" << true << none << kNoFile;
+  QTest::newRow("missing first picture") << Quiz("4", 4) << "q1:missing"
+                                         << "uk go"
+                                         << "0 0 4"
+                                         << "0 0 4 4"
+                                         << "0/4 0/4" << kNovice << ""
+                                         << "title" << kNextUk << Shown(1) << "KKKKK"
+                                         << "0 11111 00"
+                                         << "Panel3" << true << none << kNoPicture;
+  QTest::newRow("missing later picture") << Quiz("4", 4) << "q2:missing"
+                                         << "uk go R go"
+                                         << "1 0 3"
+                                         << "1 0 3 3"
+                                         << "1/4 0/4" << kNovice << ""
+                                         << "q1" << kNextUk << Shown(2) << "KKKKK"
+                                         << "0 11111 00"
+                                         << "Panel3" << true << none << kNoPicture;
+  QTest::newRow("broken first picture") << Quiz("4", 4) << "q1:broken"
+                                        << "uk go"
+                                        << "0 0 4"
+                                        << "0 0 4 4"
+                                        << "0/4 0/4" << kNovice << ""
+                                        << "title" << kStart << kBlank << "KKKKK"
+                                        << "0 11111 00"
+                                        << "Panel3" << true << QStringList{kNotJpeg} << "";
   QTest::newRow("broken first picture, started over")
-      << Quiz("4", 4) << "q1:broken" << "uk go b2 fixpic go"
-      << "0 0 4" << "0 0 4 4" << "0/4 0/4" << kNovice << "" << "q1" << kNextUk
-      << Shown(1) << "KKKKK" << "0 11111 00" << "Panel3" << true << QStringList{kNotJpeg} << "";
+      << Quiz("4", 4) << "q1:broken"
+      << "uk go b2 fixpic go"
+      << "0 0 4"
+      << "0 0 4 4"
+      << "0/4 0/4" << kNovice << ""
+      << "q1" << kNextUk << Shown(1) << "KKKKK"
+      << "0 11111 00"
+      << "Panel3" << true << QStringList{kNotJpeg} << "";
   QTest::newRow("broken later picture, next question in step")
-      << Quiz("3", 3) << "q2:broken" << "uk go R go b2 go"
-      << "1 0 2" << "1 0 2 2" << "1/3 0/3" << kJuniorUk << "" << "q3" << kNextUk
-      << Shown(3) << "KKKKK" << "0 11111 00" << "Panel3" << true << QStringList{kNotJpeg} << "";
+      << Quiz("3", 3) << "q2:broken"
+      << "uk go R go b2 go"
+      << "1 0 2"
+      << "1 0 2 2"
+      << "1/3 0/3" << kJuniorUk << ""
+      << "q3" << kNextUk << Shown(3) << "KKKKK"
+      << "0 11111 00"
+      << "Panel3" << true << QStringList{kNotJpeg} << "";
   QTest::newRow("broken later picture, played to the end")
-      << Quiz("3", 3) << "q2:broken" << "uk go R go b2 go R go"
-      << "2 0 1" << "2 0 1 1" << "2/3 0/3" << kJuniorUk << "7" << "hidden" << kNextUk
-      << Shown(3) << "KKKKK" << "0 00000 00" << "Panel3" << false << QStringList{kNotJpeg} << "";
-  QTest::newRow("more questions than the count")
-      << Quiz("2", 3) << "" << "uk go R go R go R go"
-      << "3 0 255" << "3 0 255 255" << "2/2 0/2" << kDirector << "15" << "hidden" << kNextUk
-      << Shown(3) << "KKKKK" << "0 00000 00" << "Panel3" << false << none << "";
+      << Quiz("3", 3) << "q2:broken"
+      << "uk go R go b2 go R go"
+      << "2 0 1"
+      << "2 0 1 1"
+      << "2/3 0/3" << kJuniorUk << "7"
+      << "hidden" << kNextUk << Shown(3) << "KKKKK"
+      << "0 00000 00"
+      << "Panel3" << false << QStringList{kNotJpeg} << "";
+  QTest::newRow("more questions than the count") << Quiz("2", 3) << ""
+                                                 << "uk go R go R go R go"
+                                                 << "3 0 255"
+                                                 << "3 0 255 255"
+                                                 << "2/2 0/2" << kDirector << "15"
+                                                 << "hidden" << kNextUk << Shown(3) << "KKKKK"
+                                                 << "0 00000 00"
+                                                 << "Panel3" << false << none << "";
   QTest::newRow("right answer twice")
-      << Repeated("2", 2, twice) << "" << "uk go b2 go W"
-      << "1 1 0" << "1 1 1 1" << "1/2 1/2" << kSeniorUk << "" << "q2" << kNextUk
-      << QStringList{"Так", "Так", "Не знаю", "Ні", "Може"} << "GGRKK" << "1 11111 00"
+      << Repeated("2", 2, twice) << ""
+      << "uk go b2 go W"
+      << "1 1 0"
+      << "1 1 1 1"
+      << "1/2 1/2" << kSeniorUk << ""
+      << "q2" << kNextUk << QStringList{"Так", "Так", "Не знаю", "Ні", "Може"} << "GGRKK"
+      << "1 11111 00"
       << "xpButton1" << true << none << "";
   QTest::newRow("case or trailing blank is wrong")
-      << Repeated("2", 2, nearly) << "" << "uk go b5 go b2"
-      << "0 2 0" << "0 2 1 1" << "0/2 2/2" << kNovice << "" << "q2" << kNextUk
-      << QStringList{"Так ", "Так", "Не знаю", "так", "Ні"} << "RGKKK" << "1 11111 00"
+      << Repeated("2", 2, nearly) << ""
+      << "uk go b5 go b2"
+      << "0 2 0"
+      << "0 2 1 1"
+      << "0/2 2/2" << kNovice << ""
+      << "q2" << kNextUk << QStringList{"Так ", "Так", "Не знаю", "так", "Ні"} << "RGKKK"
+      << "1 11111 00"
       << "xpButton1" << true << none << "";
   QTest::newRow("right answer colours only the clicked one")
-      << Quiz("4", 4) << "" << "uk go R"
-      << "1 0 3" << "1 0 4 4" << "1/4 0/4" << kNovice << "" << "q1" << kNextUk
-      << Shown(1) << "KLKKK" << "1 11111 00" << "xpButton1" << true << none << "";
-  QTest::newRow("wrong answer shows the right one")
-      << Quiz("4", 4) << "" << "uk go W"
-      << "0 1 3" << "0 1 4 4" << "0/4 1/4" << kNovice << "" << "q1" << kNextUk
-      << Shown(1) << "RGKKK" << "1 11111 00" << "xpButton1" << true << none << "";
-  QTest::newRow("second click on the same question")
-      << Quiz("4", 4) << "" << "uk go R W b6 R"
-      << "1 0 3" << "1 0 4 4" << "1/4 0/4" << kNovice << "" << "q1" << kNextUk
-      << Shown(1) << "KLKKK" << "1 11111 00" << "xpButton1" << true << none << "";
-  QTest::newRow("clicks before a language is chosen")
-      << Quiz("4", 4) << "" << "b2 b4 b6 b3"
-      << "0 0 0" << "0 0 0 0" << "0/100 0/100" << kNovice << "" << "title" << kStart
-      << kBlank << "TTTTT" << "0 11111 11" << "xpButton6" << false << none << "";
-  QTest::newRow("Uk ticked with Space")
-      << Quiz("4", 4) << "" << "uk-space go"
-      << "0 0 4" << "0 0 4 4" << "0/4 0/4" << kNovice << "" << "q1" << kNextUk
-      << Shown(1) << "KKKKK" << "0 11111 00" << "Panel3" << true << none << "";
-  QTest::newRow("Uk junior rank")
-      << Quiz("3", 3) << "" << "uk go R go"
-      << "1 0 2" << "1 0 2 2" << "1/3 0/3" << kJuniorUk << "" << "q2" << kNextUk
-      << Shown(2) << "KKKKK" << "0 11111 00" << "Panel3" << true << none << "";
-  QTest::newRow("Ru junior rank")
-      << Quiz("3", 3) << "" << "ru go R go"
-      << "1 0 2" << "1 0 2 2" << "1/3 0/3" << kJuniorRu << "" << "q2" << kNextRu
-      << Shown(2) << "KKKKK" << "0 11111 00" << "Panel3" << true << none << "";
-  QTest::newRow("Ru senior rank, played to the end")
-      << Quiz("3", 3) << "" << "ru go R go R go W go"
-      << "2 1 0" << "2 1 0 0" << "2/3 1/3" << kSeniorRu << "7" << "hidden" << kNextRu
-      << Shown(3) << "KKKKK" << "0 00000 00" << "Panel3" << false << none << "";
+      << Quiz("4", 4) << ""
+      << "uk go R"
+      << "1 0 3"
+      << "1 0 4 4"
+      << "1/4 0/4" << kNovice << ""
+      << "q1" << kNextUk << Shown(1) << "KLKKK"
+      << "1 11111 00"
+      << "xpButton1" << true << none << "";
+  QTest::newRow("wrong answer shows the right one") << Quiz("4", 4) << ""
+                                                    << "uk go W"
+                                                    << "0 1 3"
+                                                    << "0 1 4 4"
+                                                    << "0/4 1/4" << kNovice << ""
+                                                    << "q1" << kNextUk << Shown(1) << "RGKKK"
+                                                    << "1 11111 00"
+                                                    << "xpButton1" << true << none << "";
+  QTest::newRow("second click on the same question") << Quiz("4", 4) << ""
+                                                     << "uk go R W b6 R"
+                                                     << "1 0 3"
+                                                     << "1 0 4 4"
+                                                     << "1/4 0/4" << kNovice << ""
+                                                     << "q1" << kNextUk << Shown(1) << "KLKKK"
+                                                     << "1 11111 00"
+                                                     << "xpButton1" << true << none << "";
+  QTest::newRow("clicks before a language is chosen") << Quiz("4", 4) << ""
+                                                      << "b2 b4 b6 b3"
+                                                      << "0 0 0"
+                                                      << "0 0 0 0"
+                                                      << "0/100 0/100" << kNovice << ""
+                                                      << "title" << kStart << kBlank << "TTTTT"
+                                                      << "0 11111 11"
+                                                      << "xpButton6" << false << none << "";
+  QTest::newRow("Uk ticked with Space") << Quiz("4", 4) << ""
+                                        << "uk-space go"
+                                        << "0 0 4"
+                                        << "0 0 4 4"
+                                        << "0/4 0/4" << kNovice << ""
+                                        << "q1" << kNextUk << Shown(1) << "KKKKK"
+                                        << "0 11111 00"
+                                        << "Panel3" << true << none << "";
+  QTest::newRow("Uk junior rank") << Quiz("3", 3) << ""
+                                  << "uk go R go"
+                                  << "1 0 2"
+                                  << "1 0 2 2"
+                                  << "1/3 0/3" << kJuniorUk << ""
+                                  << "q2" << kNextUk << Shown(2) << "KKKKK"
+                                  << "0 11111 00"
+                                  << "Panel3" << true << none << "";
+  QTest::newRow("Ru junior rank") << Quiz("3", 3) << ""
+                                  << "ru go R go"
+                                  << "1 0 2"
+                                  << "1 0 2 2"
+                                  << "1/3 0/3" << kJuniorRu << ""
+                                  << "q2" << kNextRu << Shown(2) << "KKKKK"
+                                  << "0 11111 00"
+                                  << "Panel3" << true << none << "";
+  QTest::newRow("Ru senior rank, played to the end") << Quiz("3", 3) << ""
+                                                     << "ru go R go R go W go"
+                                                     << "2 1 0"
+                                                     << "2 1 0 0"
+                                                     << "2/3 1/3" << kSeniorRu << "7"
+                                                     << "hidden" << kNextRu << Shown(3) << "KKKKK"
+                                                     << "0 00000 00"
+                                                     << "Panel3" << false << none << "";
 }
 
 void TestQuiz::scenario() {

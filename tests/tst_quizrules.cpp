@@ -12,7 +12,7 @@ namespace {
 
 QString Unicode(const std::string& bytes) { return Win1251ToUnicode(bytes); }
 
-} // namespace
+}  // namespace
 
 class TestQuizRules : public QObject {
   Q_OBJECT
@@ -104,13 +104,13 @@ private slots:
     QTest::addColumn<QList<int>>("draws");
     QTest::addColumn<QList<int>>("order");
     QTest::addColumn<int>("used");
-    QTest::newRow("rejects 0 and repeats") << QList<int>{0, 3, 3, 1, 0, 5, 1, 2}
-                                           << QList<int>{3, 1, 5, 2, 4} << 8;
+    QTest::newRow("rejects 0 and repeats")
+        << QList<int>{0, 3, 3, 1, 0, 5, 1, 2} << QList<int>{3, 1, 5, 2, 4} << 8;
     QTest::newRow("file order") << QList<int>{1, 2, 3, 4} << QList<int>{1, 2, 3, 4, 5} << 4;
     QTest::newRow("reversed") << QList<int>{5, 4, 3, 2} << QList<int>{5, 4, 3, 2, 1} << 4;
     QTest::newRow("long run of rejections")
-        << QList<int>{0, 0, 0, 2, 2, 0, 2, 4, 4, 2, 0, 1, 1, 4, 2, 5}
-        << QList<int>{2, 4, 1, 5, 3} << 16;
+        << QList<int>{0, 0, 0, 2, 2, 0, 2, 4, 4, 2, 0, 1, 1, 4, 2, 5} << QList<int>{2, 4, 1, 5, 3}
+        << 16;
   }
   void shuffleOrder() {
     QFETCH(QList<int>, draws);

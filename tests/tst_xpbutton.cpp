@@ -57,7 +57,7 @@ TPixelMap ExpectedButton(int W, int H, TLook look) {
   return m;
 }
 
-} // namespace
+}  // namespace
 
 class TestXPButton : public QObject, private TFormFixture {
   Q_OBJECT
@@ -123,8 +123,9 @@ void TestXPButton::looks_data() {
   const struct {
     const char* name;
     TLook look;
-  } looks[] = {{"idle", lkIdle},           {"hover", lkHover},       {"pressed", lkPressed},
-               {"pressedAway", lkPressedAway}, {"focused", lkFocused}, {"disabled", lkDisabled}};
+  } looks[] = {{"idle", lkIdle},       {"hover", lkHover},
+               {"pressed", lkPressed}, {"pressedAway", lkPressedAway},
+               {"focused", lkFocused}, {"disabled", lkDisabled}};
   for (const QSize size : {QSize(255, 27), QSize(75, 25), QSize(105, 26)})
     for (const auto& l : looks)
       QTest::addRow("%s %dx%d", l.name, size.width(), size.height()) << size << int(l.look);
@@ -141,23 +142,30 @@ void TestXPButton::looks() {
   b1->SetCaption("");
   const QPoint centre = InWindow(*b1, QPoint(size.width() / 2, 12));
   switch (TLook(look)) {
-  case lkIdle: break;
-  case lkHover: Move(centre); break;
-  case lkPressed:
-    Press(centre);
-    b2->SetFocus();
-    break;
-  case lkPressedAway:
-    Press(centre);
-    Move(Free());
-    b2->SetFocus();
-    break;
-  case lkFocused: b1->SetFocus(); break;
-  case lkDisabled: b1->SetEnabled(false); break;
+    case lkIdle:
+      break;
+    case lkHover:
+      Move(centre);
+      break;
+    case lkPressed:
+      Press(centre);
+      b2->SetFocus();
+      break;
+    case lkPressedAway:
+      Press(centre);
+      Move(Free());
+      b2->SetFocus();
+      break;
+    case lkFocused:
+      b1->SetFocus();
+      break;
+    case lkDisabled:
+      b1->SetEnabled(false);
+      break;
   }
   DeliverPaints();
-  const QString mismatch = ExpectedButton(size.width(), size.height(), TLook(look))
-                               .Mismatch(PaintedImage(*b1));
+  const QString mismatch =
+      ExpectedButton(size.width(), size.height(), TLook(look)).Mismatch(PaintedImage(*b1));
   QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
@@ -186,7 +194,10 @@ void TestXPButton::captionIsCentredAndShiftedWhilePressed() {
   const QRect cell((W - tw) / 2, (H - th) / 2, tw, th);
   QVERIFY2(cell.adjusted(-1, 0, 1, 0).contains(idle),
            qPrintable(QStringLiteral("ink %1,%2 %3x%4 outside the text cell")
-                          .arg(idle.x()).arg(idle.y()).arg(idle.width()).arg(idle.height())));
+                          .arg(idle.x())
+                          .arg(idle.y())
+                          .arg(idle.width())
+                          .arg(idle.height())));
   QVERIFY(idle.width() > tw / 2);
 
   // Held by the key, the pointer elsewhere: same face, caption one pixel right and down.
@@ -215,15 +226,30 @@ void TestXPButton::mnemonicUnderline_data() {
   QTest::addColumn<QString>("before");     // what stands left of the underlined character
   QTest::addColumn<QString>("throughIt");  // the same and the underlined character
   QTest::addColumn<int>("look");
-  QTest::newRow("&Next") << "&Next" << "" << "N" << int(lkIdle);
-  QTest::newRow("a&&b underlines the ampersand") << "a&&b" << "a" << "a&" << int(lkIdle);
-  QTest::newRow("&a&b underlines the a") << "&a&b" << "" << "a" << int(lkIdle);
-  QTest::newRow("&Далі") << "&Далі" << "" << "Д" << int(lkIdle);
-  QTest::newRow("ampersand at the end underlines nothing") << "Next&" << "Next" << "Next"
-                                                           << int(lkIdle);
-  QTest::newRow("no ampersand") << "Next" << "" << "" << int(lkIdle);
-  QTest::newRow("pressed &Next") << "&Next" << "" << "N" << int(lkPressedAway);
-  QTest::newRow("disabled &Next") << "&Next" << "" << "N" << int(lkDisabled);
+  QTest::newRow("&Next") << "&Next"
+                         << ""
+                         << "N" << int(lkIdle);
+  QTest::newRow("a&&b underlines the ampersand") << "a&&b"
+                                                 << "a"
+                                                 << "a&" << int(lkIdle);
+  QTest::newRow("&a&b underlines the a") << "&a&b"
+                                         << ""
+                                         << "a" << int(lkIdle);
+  QTest::newRow("&Далі") << "&Далі"
+                         << ""
+                         << "Д" << int(lkIdle);
+  QTest::newRow("ampersand at the end underlines nothing") << "Next&"
+                                                           << "Next"
+                                                           << "Next" << int(lkIdle);
+  QTest::newRow("no ampersand") << "Next"
+                                << ""
+                                << "" << int(lkIdle);
+  QTest::newRow("pressed &Next") << "&Next"
+                                 << ""
+                                 << "N" << int(lkPressedAway);
+  QTest::newRow("disabled &Next") << "&Next"
+                                  << ""
+                                  << "N" << int(lkDisabled);
 }
 
 // The underline is a plain line at metric positions, so it can be checked to the pixel.
@@ -461,17 +487,19 @@ void TestXPButton::dialogKeys_data() {
   QTest::addColumn<int>("key");
   QTest::addColumn<int>("clicksOnDown");  // of the Default or Cancel button
   QTest::addColumn<int>("clicksOnUp");
-  QTest::addColumn<int>("otherClicks");  // of the other button, which has the focus unless `focused`
+  QTest::addColumn<int>(
+      "otherClicks");  // of the other button, which has the focus unless `focused`
 
   const int enter = Qt::Key_Return, escape = Qt::Key_Escape;
   QTest::newRow("Default with the focus clicks twice")
       << true << false << true << true << enter << 1 << 2 << 0;
   QTest::newRow("Default clicks on down, focused one on up")
       << true << false << true << false << enter << 1 << 1 << 1;
-  QTest::newRow("Default, keypad Enter") << true << false << true << false
-                                         << int(Qt::Key_Enter) << 1 << 1 << 1;
+  QTest::newRow("Default, keypad Enter")
+      << true << false << true << false << int(Qt::Key_Enter) << 1 << 1 << 1;
   QTest::newRow("disabled Default") << true << false << false << false << enter << 0 << 0 << 1;
-  QTest::newRow("Default ignores Escape") << true << false << true << false << escape << 0 << 0 << 0;
+  QTest::newRow("Default ignores Escape")
+      << true << false << true << false << escape << 0 << 0 << 0;
   QTest::newRow("Cancel on Escape") << false << true << true << false << escape << 1 << 1 << 0;
   QTest::newRow("Cancel with the focus on Escape")
       << false << true << true << true << escape << 1 << 1 << 0;
@@ -506,23 +534,40 @@ void TestXPButton::mnemonics_data() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<bool>("enabled");
   QTest::addColumn<int>("clicks");
-  QTest::newRow("&Next, n") << "&Next" << "n" << true << 1;
-  QTest::newRow("&Next, N") << "&Next" << "N" << true << 1;
-  QTest::newRow("&Next, e") << "&Next" << "e" << true << 0;
-  QTest::newRow("&next, N") << "&next" << "N" << true << 1;
-  QTest::newRow("&a&b, a") << "&a&b" << "a" << true << 0;
-  QTest::newRow("&a&b, b") << "&a&b" << "b" << true << 1;
-  QTest::newRow("a&&b, b") << "a&&b" << "b" << true << 0;
-  QTest::newRow("a&&b, &") << "a&&b" << "&" << true << 0;
-  QTest::newRow("&&&x, x") << "&&&x" << "x" << true << 1;
-  QTest::newRow("no mark, N") << "Next" << "N" << true << 0;
-  QTest::newRow("&1, 1") << "&1" << "1" << true << 1;
-  QTest::newRow("&[, {") << "&[" << "{" << true << 0;
-  QTest::newRow("&Далі, Д") << "&Далі" << "Д" << true << 1;
-  QTest::newRow("&Далі, д") << "&Далі" << "д" << true << 0;
-  QTest::newRow("&далі, Д") << "&далі" << "Д" << true << 0;
-  QTest::newRow("&Ёж, ё") << "&Ёж" << "ё" << true << 0;
-  QTest::newRow("disabled &Next, n") << "&Next" << "n" << false << 1;
+  QTest::newRow("&Next, n") << "&Next"
+                            << "n" << true << 1;
+  QTest::newRow("&Next, N") << "&Next"
+                            << "N" << true << 1;
+  QTest::newRow("&Next, e") << "&Next"
+                            << "e" << true << 0;
+  QTest::newRow("&next, N") << "&next"
+                            << "N" << true << 1;
+  QTest::newRow("&a&b, a") << "&a&b"
+                           << "a" << true << 0;
+  QTest::newRow("&a&b, b") << "&a&b"
+                           << "b" << true << 1;
+  QTest::newRow("a&&b, b") << "a&&b"
+                           << "b" << true << 0;
+  QTest::newRow("a&&b, &") << "a&&b"
+                           << "&" << true << 0;
+  QTest::newRow("&&&x, x") << "&&&x"
+                           << "x" << true << 1;
+  QTest::newRow("no mark, N") << "Next"
+                              << "N" << true << 0;
+  QTest::newRow("&1, 1") << "&1"
+                         << "1" << true << 1;
+  QTest::newRow("&[, {") << "&["
+                         << "{" << true << 0;
+  QTest::newRow("&Далі, Д") << "&Далі"
+                            << "Д" << true << 1;
+  QTest::newRow("&Далі, д") << "&Далі"
+                            << "д" << true << 0;
+  QTest::newRow("&далі, Д") << "&далі"
+                            << "Д" << true << 0;
+  QTest::newRow("&Ёж, ё") << "&Ёж"
+                          << "ё" << true << 0;
+  QTest::newRow("disabled &Next, n") << "&Next"
+                                     << "n" << false << 1;
 }
 
 // The focus is on the other button; the window offers the typed character to all controls.
@@ -584,8 +629,8 @@ void TestXPButton::writes_data() {
   QTest::addColumn<int>("paintsInCall");
   QTest::addColumn<int>("paintsAfterEvents");
   QTest::newRow("new caption") << TButtonWrite([](TxpButton& b) { b.SetCaption("New"); }) << 1 << 1;
-  QTest::newRow("same caption")
-      << TButtonWrite([](TxpButton& b) { b.SetCaption("XP Button"); }) << 0 << 0;
+  QTest::newRow("same caption") << TButtonWrite([](TxpButton& b) { b.SetCaption("XP Button"); })
+                                << 0 << 0;
   QTest::newRow("caption differing in case")
       << TButtonWrite([](TxpButton& b) { b.SetCaption("XP button"); }) << 1 << 1;
   QTest::newRow("same font") << TButtonWrite([](TxpButton& b) { b.SetFont(TFont()); }) << 1 << 1;
@@ -593,8 +638,7 @@ void TestXPButton::writes_data() {
       << TButtonWrite([](TxpButton& b) { b.Font().Color = clRed; }) << 0 << 0;
   QTest::newRow("Default") << TButtonWrite([](TxpButton& b) { b.SetDefault(true); }) << 0 << 0;
   QTest::newRow("Cancel") << TButtonWrite([](TxpButton& b) { b.SetCancel(true); }) << 0 << 0;
-  QTest::newRow("ModalResult")
-      << TButtonWrite([](TxpButton& b) { b.SetModalResult(1); }) << 0 << 0;
+  QTest::newRow("ModalResult") << TButtonWrite([](TxpButton& b) { b.SetModalResult(1); }) << 0 << 0;
   QTest::newRow("disabled without focus")
       << TButtonWrite([](TxpButton& b) { b.SetEnabled(false); }) << 0 << 0;
 }

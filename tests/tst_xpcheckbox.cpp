@@ -57,7 +57,8 @@ TPixelMap ExpectedCheckBox(int W, int H, TCheckBoxAlignment alignment, TLook loo
     m.Frame(B.Left, B.Top, B.Right, B.Bottom, Rgb(28, 81, 128));
   }
   if (checked) {
-    const QPoint p1(B.Left + 3, B.Top + 6), p2(B.Left + 5, B.Bottom - 5), p3(B.Right - 5, B.Top + 4);
+    const QPoint p1(B.Left + 3, B.Top + 6), p2(B.Left + 5, B.Bottom - 5),
+        p3(B.Right - 5, B.Top + 4);
     const QPointF half(0.5, 0.5);
     for (int y = 0; y < H; ++y)
       for (int x = 0; x < W; ++x) {
@@ -80,7 +81,7 @@ TPixelMap ExpectedCheckBox(int W, int H, TCheckBoxAlignment alignment, TLook loo
   return m;
 }
 
-} // namespace
+}  // namespace
 
 class TestXPCheckBox : public QObject, private TFormFixture {
   Q_OBJECT
@@ -177,15 +178,24 @@ void TestXPCheckBox::looks() {
   box->SetColor(color);
   const QPoint centre = InWindow(*box);
   switch (TLook(look)) {
-  case lkIdle: break;
-  case lkHover: Move(centre); break;
-  case lkPressed: Press(centre); break;
-  case lkPressedAway:
-    Press(centre);
-    Move(Free());
-    break;
-  case lkFocused: box->SetFocus(); break;
-  case lkDisabled: box->SetEnabled(false); break;
+    case lkIdle:
+      break;
+    case lkHover:
+      Move(centre);
+      break;
+    case lkPressed:
+      Press(centre);
+      break;
+    case lkPressedAway:
+      Press(centre);
+      Move(Free());
+      break;
+    case lkFocused:
+      box->SetFocus();
+      break;
+    case lkDisabled:
+      box->SetEnabled(false);
+      break;
   }
   QCOMPARE(box->Checked(), checked);
   const QString mismatch =
@@ -202,8 +212,10 @@ void TestXPCheckBox::captionPlace_data() {
   QTest::newRow("cbaRight") << int(cbaRight) << "XP Checkbox" << true;
   QTest::newRow("cbaLeft") << int(cbaLeft) << "XP Checkbox" << true;
   QTest::newRow("cbaRight disabled") << int(cbaRight) << "XP Checkbox" << false;
-  QTest::newRow("cbaRight too long") << int(cbaRight) << "A caption much too long for the box" << true;
-  QTest::newRow("cbaLeft too long") << int(cbaLeft) << "A caption much too long for the box" << true;
+  QTest::newRow("cbaRight too long")
+      << int(cbaRight) << "A caption much too long for the box" << true;
+  QTest::newRow("cbaLeft too long")
+      << int(cbaLeft) << "A caption much too long for the box" << true;
 }
 
 // Glyph pixels depend on the installed font; their place follows from its metrics, and
@@ -221,12 +233,16 @@ void TestXPCheckBox::captionPlace() {
   box->SetCaption(text);
   const QRect ink = Difference(PaintedImage(*box), empty);
   const int x0 = alignment == cbaRight ? 20 : 2;
-  const QRect clip = alignment == cbaRight ? QRect(20, 2, W - 22, H - 2) : QRect(2, 2, W - 22, H - 2);
+  const QRect clip =
+      alignment == cbaRight ? QRect(20, 2, W - 22, H - 2) : QRect(2, 2, W - 22, H - 2);
   const QRect cell(x0, (H - TextHeight()) / 2, TextWidth(text), TextHeight());
   QVERIFY(!ink.isNull());
   QVERIFY2(clip.contains(ink) && cell.adjusted(-1, 0, 1, 0).contains(ink),
            qPrintable(QStringLiteral("ink %1,%2 %3x%4")
-                          .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+                          .arg(ink.x())
+                          .arg(ink.y())
+                          .arg(ink.width())
+                          .arg(ink.height())));
   if (TextWidth(text) > clip.width()) QVERIFY(ink.right() >= clip.right() - 1);
 }
 
@@ -236,12 +252,24 @@ void TestXPCheckBox::mnemonicUnderline_data() {
   QTest::addColumn<QString>("before");
   QTest::addColumn<QString>("throughIt");
   QTest::addColumn<bool>("enabled");
-  QTest::newRow("&a&b underlines the a") << int(cbaRight) << "&a&b" << "" << "a" << true;
-  QTest::newRow("a&&b underlines the ampersand") << int(cbaRight) << "a&&b" << "a" << "a&" << true;
-  QTest::newRow("cbaLeft R&u") << int(cbaLeft) << "R&u" << "R" << "Ru" << true;
-  QTest::newRow("&Укр") << int(cbaRight) << "&Укр" << "" << "У" << true;
-  QTest::newRow("disabled &Uk") << int(cbaRight) << "&Uk" << "" << "U" << false;
-  QTest::newRow("no ampersand") << int(cbaRight) << "Uk" << "" << "" << true;
+  QTest::newRow("&a&b underlines the a") << int(cbaRight) << "&a&b"
+                                         << ""
+                                         << "a" << true;
+  QTest::newRow("a&&b underlines the ampersand") << int(cbaRight) << "a&&b"
+                                                 << "a"
+                                                 << "a&" << true;
+  QTest::newRow("cbaLeft R&u") << int(cbaLeft) << "R&u"
+                               << "R"
+                               << "Ru" << true;
+  QTest::newRow("&Укр") << int(cbaRight) << "&Укр"
+                        << ""
+                        << "У" << true;
+  QTest::newRow("disabled &Uk") << int(cbaRight) << "&Uk"
+                                << ""
+                                << "U" << false;
+  QTest::newRow("no ampersand") << int(cbaRight) << "Uk"
+                                << ""
+                                << "" << true;
 }
 
 void TestXPCheckBox::mnemonicUnderline() {
@@ -424,15 +452,24 @@ void TestXPCheckBox::mnemonics_data() {
   QTest::addColumn<bool>("enabled");
   QTest::addColumn<bool>("focused");
   QTest::addColumn<bool>("toggles");
-  QTest::newRow("&Uk, u") << "&Uk" << "u" << true << false << true;
-  QTest::newRow("&Uk, U, focused") << "&Uk" << "U" << true << true << true;
-  QTest::newRow("&a&b, a") << "&a&b" << "a" << true << false << false;
-  QTest::newRow("&a&b, b") << "&a&b" << "b" << true << false << true;
-  QTest::newRow("a&&b, b") << "a&&b" << "b" << true << false << false;
-  QTest::newRow("&Укр, У") << "&Укр" << "У" << true << false << true;
-  QTest::newRow("&Укр, у") << "&Укр" << "у" << true << false << false;
-  QTest::newRow("&рус, Р") << "&рус" << "Р" << true << false << false;
-  QTest::newRow("disabled &Uk, u") << "&Uk" << "u" << false << false << false;
+  QTest::newRow("&Uk, u") << "&Uk"
+                          << "u" << true << false << true;
+  QTest::newRow("&Uk, U, focused") << "&Uk"
+                                   << "U" << true << true << true;
+  QTest::newRow("&a&b, a") << "&a&b"
+                           << "a" << true << false << false;
+  QTest::newRow("&a&b, b") << "&a&b"
+                           << "b" << true << false << true;
+  QTest::newRow("a&&b, b") << "a&&b"
+                           << "b" << true << false << false;
+  QTest::newRow("&Укр, У") << "&Укр"
+                           << "У" << true << false << true;
+  QTest::newRow("&Укр, у") << "&Укр"
+                           << "у" << true << false << false;
+  QTest::newRow("&рус, Р") << "&рус"
+                           << "Р" << true << false << false;
+  QTest::newRow("disabled &Uk, u") << "&Uk"
+                                   << "u" << false << false << false;
 }
 
 // The box takes the focus first, then toggles; as for a click, the new mark shows only after
@@ -492,22 +529,24 @@ void TestXPCheckBox::writes_data() {
   QTest::addColumn<int>("paintsAfterEvents");
   QTest::newRow("Checked changed")
       << TCheckBoxWrite([](TxpCheckBox& b) { b.SetChecked(true); }) << 1 << 1;
-  QTest::newRow("Checked same")
-      << TCheckBoxWrite([](TxpCheckBox& b) { b.SetChecked(false); }) << 0 << 0;
-  QTest::newRow("new caption")
-      << TCheckBoxWrite([](TxpCheckBox& b) { b.SetCaption("Uk"); }) << 1 << 1;
-  QTest::newRow("same caption")
-      << TCheckBoxWrite([](TxpCheckBox& b) { b.SetCaption("XP Checkbox"); }) << 0 << 0;
+  QTest::newRow("Checked same") << TCheckBoxWrite([](TxpCheckBox& b) { b.SetChecked(false); }) << 0
+                                << 0;
+  QTest::newRow("new caption") << TCheckBoxWrite([](TxpCheckBox& b) { b.SetCaption("Uk"); }) << 1
+                               << 1;
+  QTest::newRow("same caption") << TCheckBoxWrite([](TxpCheckBox& b) {
+    b.SetCaption("XP Checkbox");
+  }) << 0 << 0;
   QTest::newRow("Alignment changed")
       << TCheckBoxWrite([](TxpCheckBox& b) { b.SetAlignment(cbaLeft); }) << 1 << 1;
-  QTest::newRow("Alignment same")
-      << TCheckBoxWrite([](TxpCheckBox& b) { b.SetAlignment(cbaRight); }) << 0 << 0;
-  QTest::newRow("Color changed")
-      << TCheckBoxWrite([](TxpCheckBox& b) { b.SetColor(clWhite); }) << 0 << 1;
-  QTest::newRow("Color same")
-      << TCheckBoxWrite([](TxpCheckBox& b) { b.SetColor(clBtnFace); }) << 0 << 0;
-  QTest::newRow("Font assigned")
-      << TCheckBoxWrite([](TxpCheckBox& b) { b.SetFont(TFont()); }) << 1 << 1;
+  QTest::newRow("Alignment same") << TCheckBoxWrite([](TxpCheckBox& b) {
+    b.SetAlignment(cbaRight);
+  }) << 0 << 0;
+  QTest::newRow("Color changed") << TCheckBoxWrite([](TxpCheckBox& b) { b.SetColor(clWhite); }) << 0
+                                 << 1;
+  QTest::newRow("Color same") << TCheckBoxWrite([](TxpCheckBox& b) { b.SetColor(clBtnFace); }) << 0
+                              << 0;
+  QTest::newRow("Font assigned") << TCheckBoxWrite([](TxpCheckBox& b) { b.SetFont(TFont()); }) << 1
+                                 << 1;
   QTest::newRow("colour through Font")
       << TCheckBoxWrite([](TxpCheckBox& b) { b.Font().Color = clRed; }) << 0 << 0;
   QTest::newRow("disabled without focus")

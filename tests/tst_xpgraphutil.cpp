@@ -43,7 +43,7 @@ bool OnBorder(const QRect& r, int x, int y) {
   return r.contains(x, y) && (x == r.left() || x == r.right() || y == r.top() || y == r.bottom());
 }
 
-} // namespace
+}  // namespace
 
 class TestXPGraphUtil : public QObject {
   Q_OBJECT
@@ -70,43 +70,74 @@ void TestXPGraphUtil::gradientFill_data() {
   const TColor light = ColorRGB(253, 253, 253), lilac = ColorRGB(205, 204, 223);
   QTest::newRow("9 bands of 2 rows and a remainder")
       << Rect(4, 4, 251, 23) << light << lilac << int(gdTopToBottom) << 9
-      << Runs({{2, Rgb(253, 253, 253)}, {2, Rgb(247, 247, 249)}, {2, Rgb(241, 241, 245)},
-               {2, Rgb(235, 235, 242)}, {2, Rgb(229, 228, 238)}, {2, Rgb(223, 222, 234)},
-               {2, Rgb(217, 216, 230)}, {2, Rgb(211, 210, 227)}, {2, Rgb(205, 204, 223)},
+      << Runs({{2, Rgb(253, 253, 253)},
+               {2, Rgb(247, 247, 249)},
+               {2, Rgb(241, 241, 245)},
+               {2, Rgb(235, 235, 242)},
+               {2, Rgb(229, 228, 238)},
+               {2, Rgb(223, 222, 234)},
+               {2, Rgb(217, 216, 230)},
+               {2, Rgb(211, 210, 227)},
+               {2, Rgb(205, 204, 223)},
                {1, Rgb(205, 204, 223)}})
       << true;
   QTest::newRow("13 steps bottom to top, 6 rows of remainder")
       << Rect(4, 4, 251, 23) << light << lilac << int(gdBottomToTop) << 13
-      << Runs({{1, Rgb(205, 204, 223)}, {1, Rgb(209, 208, 226)}, {1, Rgb(213, 212, 228)},
-               {1, Rgb(217, 216, 231)}, {1, Rgb(221, 220, 233)}, {1, Rgb(225, 224, 236)},
-               {1, Rgb(229, 229, 238)}, {1, Rgb(233, 233, 241)}, {1, Rgb(237, 237, 243)},
-               {1, Rgb(241, 241, 246)}, {1, Rgb(245, 245, 248)}, {1, Rgb(249, 249, 251)},
-               {1, Rgb(253, 253, 253)}, {6, Rgb(253, 253, 253)}})
+      << Runs({{1, Rgb(205, 204, 223)},
+               {1, Rgb(209, 208, 226)},
+               {1, Rgb(213, 212, 228)},
+               {1, Rgb(217, 216, 231)},
+               {1, Rgb(221, 220, 233)},
+               {1, Rgb(225, 224, 236)},
+               {1, Rgb(229, 229, 238)},
+               {1, Rgb(233, 233, 241)},
+               {1, Rgb(237, 237, 243)},
+               {1, Rgb(241, 241, 246)},
+               {1, Rgb(245, 245, 248)},
+               {1, Rgb(249, 249, 251)},
+               {1, Rgb(253, 253, 253)},
+               {6, Rgb(253, 253, 253)}})
       << true;
 
   const TColor grey = ColorRGB(220, 220, 215);
-  const QList<QRgb> ramp14 =
-      Runs({{1, Rgb(220, 220, 215)}, {1, Rgb(224, 224, 219)}, {1, Rgb(228, 228, 224)},
-            {1, Rgb(232, 232, 228)}, {1, Rgb(236, 236, 233)}, {1, Rgb(239, 239, 237)},
-            {1, Rgb(243, 243, 242)}, {1, Rgb(247, 247, 246)}, {1, Rgb(251, 251, 251)},
-            {1, Rgb(255, 255, 255)}, {4, Rgb(255, 255, 255)}});
-  QTest::newRow("14 rows, 10 steps") << Rect(1, 1, 15, 15) << grey << clWhite
-                                     << int(gdTopToBottom) << 10 << ramp14 << true;
+  const QList<QRgb> ramp14 = Runs({{1, Rgb(220, 220, 215)},
+                                   {1, Rgb(224, 224, 219)},
+                                   {1, Rgb(228, 228, 224)},
+                                   {1, Rgb(232, 232, 228)},
+                                   {1, Rgb(236, 236, 233)},
+                                   {1, Rgb(239, 239, 237)},
+                                   {1, Rgb(243, 243, 242)},
+                                   {1, Rgb(247, 247, 246)},
+                                   {1, Rgb(251, 251, 251)},
+                                   {1, Rgb(255, 255, 255)},
+                                   {4, Rgb(255, 255, 255)}});
+  QTest::newRow("14 rows, 10 steps")
+      << Rect(1, 1, 15, 15) << grey << clWhite << int(gdTopToBottom) << 10 << ramp14 << true;
   QTest::newRow("14 columns, 10 steps, left to right")
       << Rect(3, 2, 17, 9) << grey << clWhite << int(gdLeftToRight) << 10 << ramp14 << true;
   // Reversed, the remainder still lies at the right, now in the start colour.
   QTest::newRow("14 columns, 10 steps, right to left")
       << Rect(3, 2, 17, 9) << grey << clWhite << int(gdRightToLeft) << 10
-      << Runs({{1, Rgb(255, 255, 255)}, {1, Rgb(251, 251, 251)}, {1, Rgb(247, 247, 246)},
-               {1, Rgb(243, 243, 242)}, {1, Rgb(239, 239, 237)}, {1, Rgb(236, 236, 233)},
-               {1, Rgb(232, 232, 228)}, {1, Rgb(228, 228, 224)}, {1, Rgb(224, 224, 219)},
-               {1, Rgb(220, 220, 215)}, {4, Rgb(220, 220, 215)}})
+      << Runs({{1, Rgb(255, 255, 255)},
+               {1, Rgb(251, 251, 251)},
+               {1, Rgb(247, 247, 246)},
+               {1, Rgb(243, 243, 242)},
+               {1, Rgb(239, 239, 237)},
+               {1, Rgb(236, 236, 233)},
+               {1, Rgb(232, 232, 228)},
+               {1, Rgb(228, 228, 224)},
+               {1, Rgb(224, 224, 219)},
+               {1, Rgb(220, 220, 215)},
+               {4, Rgb(220, 220, 215)}})
       << true;
   QTest::newRow("more steps than rows: one band a row")
-      << Rect(0, 0, 6, 5) << ColorRGB(0, 100, 200) << ColorRGB(40, 0, 255)
-      << int(gdTopToBottom) << 200
-      << Runs({{1, Rgb(0, 100, 200)}, {1, Rgb(10, 75, 214)}, {1, Rgb(20, 50, 228)},
-               {1, Rgb(30, 25, 241)}, {1, Rgb(40, 0, 255)}})
+      << Rect(0, 0, 6, 5) << ColorRGB(0, 100, 200) << ColorRGB(40, 0, 255) << int(gdTopToBottom)
+      << 200
+      << Runs({{1, Rgb(0, 100, 200)},
+               {1, Rgb(10, 75, 214)},
+               {1, Rgb(20, 50, 228)},
+               {1, Rgb(30, 25, 241)},
+               {1, Rgb(40, 0, 255)}})
       << true;
   QTest::newRow("one row top to bottom is the end colour")
       << Rect(2, 7, 30, 8) << clRed << clNavy << int(gdTopToBottom) << 5
@@ -116,17 +147,17 @@ void TestXPGraphUtil::gradientFill_data() {
       << Runs({{1, Rgb(255, 0, 0)}}) << true;
 
   const QList<QRgb> red6 = Runs({{6, Rgb(255, 0, 0)}});
-  QTest::newRow("steps 0 top to bottom") << Rect(5, 5, 11, 11) << clRed << clNavy
-                                         << int(gdTopToBottom) << 0 << red6 << false;
-  QTest::newRow("steps 1 bottom to top") << Rect(5, 5, 11, 11) << clRed << clNavy
-                                         << int(gdBottomToTop) << 1 << red6 << false;
-  QTest::newRow("steps 0 left to right") << Rect(5, 5, 11, 11) << clRed << clNavy
-                                         << int(gdLeftToRight) << 0 << red6 << false;
-  QTest::newRow("steps 1 right to left") << Rect(5, 5, 11, 11) << clRed << clNavy
-                                         << int(gdRightToLeft) << 1 << red6 << false;
+  QTest::newRow("steps 0 top to bottom")
+      << Rect(5, 5, 11, 11) << clRed << clNavy << int(gdTopToBottom) << 0 << red6 << false;
+  QTest::newRow("steps 1 bottom to top")
+      << Rect(5, 5, 11, 11) << clRed << clNavy << int(gdBottomToTop) << 1 << red6 << false;
+  QTest::newRow("steps 0 left to right")
+      << Rect(5, 5, 11, 11) << clRed << clNavy << int(gdLeftToRight) << 0 << red6 << false;
+  QTest::newRow("steps 1 right to left")
+      << Rect(5, 5, 11, 11) << clRed << clNavy << int(gdRightToLeft) << 1 << red6 << false;
 
-  QTest::newRow("zero height draws nothing") << Rect(5, 5, 50, 5) << clRed << clNavy
-                                             << int(gdTopToBottom) << 9 << QList<QRgb>() << false;
+  QTest::newRow("zero height draws nothing")
+      << Rect(5, 5, 50, 5) << clRed << clNavy << int(gdTopToBottom) << 9 << QList<QRgb>() << false;
   QTest::newRow("negative width draws nothing")
       << Rect(50, 5, 10, 20) << clRed << clNavy << int(gdLeftToRight) << 0 << QList<QRgb>()
       << false;
@@ -167,15 +198,20 @@ void TestXPGraphUtil::gradientFill() {
   const bool vertical = direction == gdTopToBottom || direction == gdBottomToTop;
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
-      const bool inside = !lines.isEmpty() && x >= rect.Left && x < rect.Right &&
-                          y >= rect.Top && y < rect.Bottom;
+      const bool inside =
+          !lines.isEmpty() && x >= rect.Left && x < rect.Right && y >= rect.Top && y < rect.Bottom;
       const QRgb want = inside ? lines.at(vertical ? y - rect.Top : x - rect.Left) : kUntouched;
       if (image.pixel(x, y) != want) {
         const QRgb got = image.pixel(x, y);
         QFAIL(qPrintable(QStringLiteral("(%1, %2): expected (%3, %4, %5), got (%6, %7, %8)")
-                             .arg(x).arg(y)
-                             .arg(qRed(want)).arg(qGreen(want)).arg(qBlue(want))
-                             .arg(qRed(got)).arg(qGreen(got)).arg(qBlue(got))));
+                             .arg(x)
+                             .arg(y)
+                             .arg(qRed(want))
+                             .arg(qGreen(want))
+                             .arg(qBlue(want))
+                             .arg(qRed(got))
+                             .arg(qGreen(got))
+                             .arg(qBlue(got))));
       }
     }
   }
@@ -247,9 +283,8 @@ void TestXPGraphUtil::canvasCoverage_data() {
     c.Brush = TBrush{clRed, bsSolid};
     c.Rectangle(2, 3, 8, 7);
   }) << QList<QRect>{QRect(2, 3, 5, 3)};
-  QTest::newRow("solid fill") << TDraw([](TCanvas& c) {
-    c.FillSolid(Rect(1, 2, 4, 9), clRed);
-  }) << QList<QRect>{QRect(1, 2, 3, 7)};
+  QTest::newRow("solid fill") << TDraw([](TCanvas& c) { c.FillSolid(Rect(1, 2, 4, 9), clRed); })
+                              << QList<QRect>{QRect(1, 2, 3, 7)};
   QTest::newRow("pixel") << TDraw([](TCanvas& c) { c.SetPixel(6, 4, clRed); })
                          << QList<QRect>{QRect(6, 4, 1, 1)};
   QTest::newRow("text rectangle with solid brush fills its clip") << TDraw([](TCanvas& c) {
@@ -278,7 +313,8 @@ void TestXPGraphUtil::canvasCoverage() {
       for (const QRect& r : covered) in = in || r.contains(x, y);
       if (image.pixel(x, y) != (in ? qRgb(255, 0, 0) : kUntouched))
         QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is %3 but should be %4")
-                             .arg(x).arg(y)
+                             .arg(x)
+                             .arg(y)
                              .arg(image.pixel(x, y) == kUntouched ? "untouched" : "drawn")
                              .arg(in ? "drawn" : "untouched")));
     }
@@ -325,9 +361,11 @@ void TestXPGraphUtil::longTextIsMeasuredWholeAndDrawnOnlyInsideItsClip() {
   canvas.Font.Name = "MS Sans Serif";
   canvas.Font.Height = 13;
   canvas.Font.Color = clBlack;
-  const int whole = QFontMetrics(canvas.Font.ToQFont()).horizontalAdvance(QString::fromStdString(text));
+  const int whole =
+      QFontMetrics(canvas.Font.ToQFont()).horizontalAdvance(QString::fromStdString(text));
   const int measured = canvas.TextExtent(text).cx;
-  QVERIFY2(std::abs(measured - whole) <= whole / 200, qPrintable(QStringLiteral("%1 vs %2").arg(measured).arg(whole)));
+  QVERIFY2(std::abs(measured - whole) <= whole / 200,
+           qPrintable(QStringLiteral("%1 vs %2").arg(measured).arg(whole)));
 
   canvas.Brush.Style = bsClear;
   canvas.TextRect(Rect(10, 0, 190, 20), 100 - measured / 2, 2, text);

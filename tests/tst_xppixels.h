@@ -102,9 +102,14 @@ public:
         const QRgb got = actual.pixel(x, y);
         if ((got & 0xFFFFFFu) != (want & 0xFFFFFFu))
           return QStringLiteral("(%1, %2): expected (%3, %4, %5), got (%6, %7, %8)")
-              .arg(x).arg(y)
-              .arg(qRed(want)).arg(qGreen(want)).arg(qBlue(want))
-              .arg(qRed(got)).arg(qGreen(got)).arg(qBlue(got));
+              .arg(x)
+              .arg(y)
+              .arg(qRed(want))
+              .arg(qGreen(want))
+              .arg(qBlue(want))
+              .arg(qRed(got))
+              .arg(qGreen(got))
+              .arg(qBlue(got));
       }
     return {};
   }

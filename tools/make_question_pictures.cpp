@@ -32,9 +32,9 @@ constexpr int kAnswerMaxChars = 35;
 constexpr int kAnswerMaxPixels = 245;
 
 struct Language {
-  QString key;         // the source key of the question text and the picture name suffix
-  QString fileName;    // the question file that the program reads for this language
-  QString numberLabel; // the header of a picture: question %1 of %2
+  QString key;          // the source key of the question text and the picture name suffix
+  QString fileName;     // the question file that the program reads for this language
+  QString numberLabel;  // the header of a picture: question %1 of %2
 };
 
 const std::array<Language, 2> kLanguages = {{
@@ -44,7 +44,7 @@ const std::array<Language, 2> kLanguages = {{
 
 // One question in both languages; index 0 is Ukrainian, 1 Russian.
 struct Question {
-  int line = 0; // where its block starts in the source, for messages
+  int line = 0;  // where its block starts in the source, for messages
   QString id;
   std::array<QString, 2> text;
   std::array<QString, 2> right;
@@ -269,7 +269,7 @@ void Run(const QString& source, const QString& folder) {
                       << "\n";
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);

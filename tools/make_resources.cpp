@@ -320,7 +320,7 @@ QImage DrawIcon(int size) {
   return image;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);

@@ -22,11 +22,11 @@
 
 #include <xcb/xcb.h>
 
+#include <poll.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <poll.h>
 
 namespace {
 
@@ -38,8 +38,7 @@ struct TQuery {
 
 // "<name>=<x>,<y>,<w>,<h>" optionally followed by ":<r>,<g>,<b>".
 bool ParseQuery(const QString& text, bool withColour, TQuery& query) {
-  static const QRegularExpression form(
-      R"(^(\w+)=(\d+),(\d+),(\d+),(\d+)(?::(\d+),(\d+),(\d+))?$)");
+  static const QRegularExpression form(R"(^(\w+)=(\d+),(\d+),(\d+),(\d+)(?::(\d+),(\d+),(\d+))?$)");
   const QRegularExpressionMatch m = form.match(text);
   if (!m.hasMatch() || m.hasCaptured(6) != withColour) {
     std::fprintf(stderr, "xwindow: bad query '%s'\n", qPrintable(text));
@@ -67,7 +66,8 @@ bool ParseWindowId(const char* text, xcb_window_t& id) {
   return ok && id != 0;
 }
 
-template <class Test> int CountPixels(const QRect& area, const QRect& bounds, Test test) {
+template <class Test>
+int CountPixels(const QRect& area, const QRect& bounds, Test test) {
   const QRect inside = area & bounds;
   int count = 0;
   for (int y = inside.top(); y <= inside.bottom(); ++y) {
@@ -113,8 +113,7 @@ int Diff(int argc, char** argv) {
   const QImage a = QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
   const QImage b = QImage(QString::fromLocal8Bit(argv[3])).convertToFormat(QImage::Format_RGB32);
   if (a.isNull() || b.isNull() || a.size() != b.size()) {
-    std::fprintf(stderr, "xwindow: %s and %s are not two pictures of one size\n", argv[2],
-                 argv[3]);
+    std::fprintf(stderr, "xwindow: %s and %s are not two pictures of one size\n", argv[2], argv[3]);
     return 1;
   }
   QTextStream out(stdout);
@@ -145,8 +144,7 @@ public:
 
   xcb_atom_t Atom(const char* name) const {
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        FConnection, xcb_intern_atom(FConnection, 0, uint16_t(std::strlen(name)), name),
-        nullptr);
+        FConnection, xcb_intern_atom(FConnection, 0, uint16_t(std::strlen(name)), name), nullptr);
     const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
     return atom;
@@ -163,9 +161,8 @@ public:
     message.data.data32[1] = data1;
     message.data.data32[2] = data2;
     xcb_generic_error_t* error = xcb_request_check(
-        FConnection,
-        xcb_send_event_checked(FConnection, 0, window, XCB_EVENT_MASK_NO_EVENT,
-                               reinterpret_cast<const char*>(&message)));
+        FConnection, xcb_send_event_checked(FConnection, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                                            reinterpret_cast<const char*>(&message)));
     std::free(error);
     return error == nullptr;
   }
@@ -215,8 +212,7 @@ int Sync(int argc, char** argv) {
       return 1;
     }
     if (!AwaitPong(connection, stamp, end)) {
-      std::fprintf(stderr, "xwindow: window %u did not answer within %d ms\n", window,
-                   timeoutMs);
+      std::fprintf(stderr, "xwindow: window %u did not answer within %d ms\n", window, timeoutMs);
       return 1;
     }
   }
@@ -238,7 +234,7 @@ int Close(int argc, char** argv) {
   return 0;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
   const QByteArray command = argc > 1 ? argv[1] : "";
