@@ -2,7 +2,24 @@
 #include "platform/Application.h"
 #include "platform/ErrorBox.h"
 
+#include <cstdio>
+#include <cstring>
+
 int main(int argc, char** argv) {
+  // The quiz takes no arguments; these two answer before any window or display is needed, and
+  // every other argument is ignored.
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::puts("velmor " VELMOR_VERSION);
+      return 0;
+    }
+    if (std::strcmp(argv[i], "--help") == 0) {
+      std::puts(
+          "usage: velmor [--version | --help]: the quiz, reading Ris/vopruk.txt or "
+          "Ris/voprru.txt below the current folder");
+      return 0;
+    }
+  }
   TApplication application(argc, argv);
   application.Initialize();
   if (!Guarded([&application] { application.CreateForm(Form1); })) return 1;
