@@ -1,10 +1,12 @@
 #include "app/QuestionFile.h"
 
 #include "platform/Exceptions.h"
+#include "platform/Win1251.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -148,10 +150,31 @@ void TQuestionFile::Close() {
 bool TQuestionFile::IsOpen() const { return FHandle >= 0; }
 
 bool FileExists(const std::string& path) {
-  if (path.empty()) return false;
+  if (path.empty() || path.find('\0') != std::string::npos) return false;
   struct stat info;
   // Only a plain file counts: a folder, pipe or device cannot be a question file or picture.
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::vector<std::string> PictureCandidatePaths(const std::string& name) {
+  if (name.find('\0') != std::string::npos) return {};
+  std::string inFolders = name;
+  for (char& c : inFolders) {
+    if (c == '\\') c = '/';
+  }
+  std::vector<std::string> paths;
+  for (const std::string& form : {Win1251ToUtf8(inFolders), inFolders, name}) {
+    const std::string path = "Ris/" + form + ".jpg";
+    if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(path);
+  }
+  return paths;
+}
+
+std::string PicturePath(const std::string& name) {
+  for (const std::string& path : PictureCandidatePaths(name)) {
+    if (FileExists(path)) return path;
+  }
+  return {};
 }
 
 int32_t StrToInt(const std::string& text) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // A question file opened read-only and read strictly forward, line by line.
 class TQuestionFile {
@@ -29,8 +30,29 @@ private:
   size_t FPos = 0;
 };
 
-// True when the path names an existing file that is not a folder; an empty path never exists.
+// True when the path names an existing plain file (not a folder, pipe, socket or device). An
+// empty path, and a path holding a NUL byte, which no file name can hold, never exist.
 bool FileExists(const std::string& path);
+
+// The picture of a question, from its picture-name line: the existing file that the quiz
+// shows, or "" when there is none ("Графічний файл не знайдено!"). Test for the picture and
+// load it through the path this returns, so that both see the same file.
+//
+// The file is "Ris/" + name + ".jpg", relative to the current folder, with the name read
+// as the question file's author meant it on the system the files are written on:
+// - a backslash in the name separates folders, as the one after Ris does: "tema\q1" is
+//   Ris/tema/q1.jpg;
+// - the name is Windows-1251 text and file names here are UTF-8, as in a folder copied from
+//   Windows, so the UTF-8 form of the name is tried first, then the name's own bytes, then
+//   (for a name with a backslash) the bytes with the backslash kept as a character of the
+//   file name, which is how the name was looked up before folders were recognised;
+// - the name is otherwise used exactly, blanks included, and matched case-sensitively;
+// - a name holding a NUL byte names no file at all, rather than the path cut at the NUL.
+std::string PicturePath(const std::string& name);
+
+// The paths PicturePath tries for a name, in its order, without duplicates; empty for a name
+// that can name no file. For tools that tell which file a question wants.
+std::vector<std::string> PictureCandidatePaths(const std::string& name);
 
 // The integer conversion of count lines. Throws EConvertError
 // ("'%s' is not a valid integer value") for text that is no whole number.

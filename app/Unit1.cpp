@@ -185,8 +185,8 @@ void TForm1::xpButton1Click(TCustomControl*) {
 
   const std::string pictureName = QuizState.QuestionFile.ReadLine();
   if (!pictureName.empty()) {
-    const std::string picturePath = "Ris/" + pictureName + ".jpg";
-    if (FileExists(picturePath)) {
+    const std::string picturePath = PicturePath(pictureName);
+    if (!picturePath.empty()) {
       try {
         Image1->LoadFromFile(picturePath);
       } catch (...) {

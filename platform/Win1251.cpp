@@ -37,6 +37,25 @@ QString Win1251ToUnicode(const std::string& bytes) {
   return text;
 }
 
+std::string Win1251ToUtf8(const std::string& bytes) {
+  std::string utf8;
+  utf8.reserve(bytes.size());
+  for (unsigned char b : bytes) {
+    const char16_t u = b < 0x80 ? char16_t(b) : kHighHalf[b - 0x80];
+    if (u < 0x80) {
+      utf8.push_back(static_cast<char>(u));
+    } else if (u < 0x800) {
+      utf8.push_back(static_cast<char>(0xC0 | (u >> 6)));
+      utf8.push_back(static_cast<char>(0x80 | (u & 0x3F)));
+    } else {
+      utf8.push_back(static_cast<char>(0xE0 | (u >> 12)));
+      utf8.push_back(static_cast<char>(0x80 | ((u >> 6) & 0x3F)));
+      utf8.push_back(static_cast<char>(0x80 | (u & 0x3F)));
+    }
+  }
+  return utf8;
+}
+
 unsigned char UnicodeCharToWin1251(QChar ch) {
   const char16_t u = ch.unicode();
   if (u < 0x80) return static_cast<unsigned char>(u);

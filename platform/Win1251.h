@@ -12,5 +12,9 @@ std::string UnicodeToWin1251(const QString& text);
 // The Windows-1251 bytes of a UTF-8 literal of the source code.
 std::string Cp1251(const char* utf8);
 
+// The UTF-8 bytes of a Windows-1251 text (0x98, which the code page leaves unassigned, keeps its
+// own value, U+0098).
+std::string Win1251ToUtf8(const std::string& bytes);
+
 // The byte of one character, 0 when the code page has no such character.
 unsigned char UnicodeCharToWin1251(QChar ch);

@@ -524,6 +524,30 @@ void TestFailures::hostileInput_data() {
       {{Questions("1\n" + Block(" q 1 ", 1)), Picture(" q 1 ", GreenJpeg()),
         Picture("q 1", BlueJpeg()), Picture("q1", BlueJpeg())}},
       "start", {}, TEnd(asked).Shows(TShown::Green));
+  // No file's name holds a NUL byte, so a name with one names no picture, rather than the path
+  // cut short at the NUL: here Ris/q1.jpg, or a file outside Ris.
+  row("picture name with a NUL byte",
+      {{Questions("1\n" + Block(QByteArray("q1.jpg\0", 7), 1)), Picture("q1", GreenJpeg())}},
+      "start", {}, missing);
+  row("NUL byte cutting a picture path out of Ris",
+      {{Questions("1\n" + Block(QByteArray("../../../../../../../../../../etc/passwd\0", 41), 1))}},
+      "start", {}, missing);
+
+  // Folders copied from Windows: picture names are Windows-1251 in the question file, here
+  // питання and тема, while the files on disk are named in UTF-8; and a backslash in a name
+  // is the separator of a subfolder.
+  const QByteArray pytannia1251 = "\xEF\xE8\xF2\xE0\xED\xED\xFF";
+  row("Cyrillic picture name, file named in UTF-8",
+      {{Questions("1\n" + Block(pytannia1251, 1)), Picture("питання", GreenJpeg())}}, "start", {},
+      TEnd(asked).Shows(TShown::Green));
+  row("picture in a subfolder named with a backslash",
+      {{Questions("1\n" + Block("tema\\q1", 1)), Picture("tema/q1", GreenJpeg()),
+        Picture("tema\\q1", BlueJpeg())}},
+      "start", {}, TEnd(asked).Shows(TShown::Green));
+  row("Cyrillic subfolder named with a backslash",
+      {{Questions("1\n" + Block("\xF2\xE5\xEC\xE0\\" + pytannia1251, 1)),
+        Picture("тема/питання", GreenJpeg())}},
+      "start", {}, TEnd(asked).Shows(TShown::Green));
 
   // Pictures that fail to load stop the press at the first question: the title stays, the
   // start button keeps its caption, the answers are not read.

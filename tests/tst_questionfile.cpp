@@ -2,6 +2,8 @@
 #include "platform/Exceptions.h"
 #include "support/TestSupport.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
@@ -14,6 +16,24 @@
 namespace {
 
 std::string Bytes(const QByteArray& bytes) { return std::string(bytes.constData(), bytes.size()); }
+
+// Creates an empty file, and the folders on its way, under a path given as raw bytes: file
+// names that are no valid UTF-8 cannot pass through QString.
+bool WriteRawFile(const QByteArray& path) {
+  for (qsizetype slash = path.indexOf('/'); slash > 0; slash = path.indexOf('/', slash + 1)) {
+    if (::mkdir(path.left(slash).constData(), 0755) != 0 && errno != EEXIST) return false;
+  }
+  const int handle = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  return handle >= 0 && ::close(handle) == 0;
+}
+
+// Removes such a file and then each of its folders that is left empty, which QTemporaryDir
+// could not do for names it cannot decode.
+void RemoveRawFile(const QByteArray& path) {
+  ::unlink(path.constData());
+  for (qsizetype slash = path.lastIndexOf('/'); slash > 0; slash = path.lastIndexOf('/', slash - 1))
+    ::rmdir(path.left(slash).constData());
+}
 
 }  // namespace
 
@@ -42,6 +62,9 @@ private slots:
 
   void fileExists_data();
   void fileExists();
+
+  void picturePath_data();
+  void picturePath();
 
 private:
   QString WriteFixture(const QString& name, const QByteArray& bytes);
@@ -350,6 +373,7 @@ void TestQuestionFile::fileExists_data() {
   QTest::newRow("empty-path") << "empty-path" << false;
   QTest::newRow("link-to-file") << "link-to-file" << true;
   QTest::newRow("dangling-link") << "dangling-link" << false;
+  QTest::newRow("nul-after-existing-path") << "nul-after-file" << false;
 }
 
 void TestQuestionFile::fileExists() {
@@ -374,7 +398,84 @@ void TestQuestionFile::fileExists() {
     path = FDir->filePath("dangling.txt");
     QVERIFY(QFile::link(FDir->filePath("none.txt"), path));
   }
-  QCOMPARE(FileExists(Bytes(path.toLocal8Bit())), exists);
+  std::string bytes = Bytes(path.toLocal8Bit());
+  // The path up to the NUL names a file, but no file's name holds a NUL.
+  if (kind == "nul-after-file") bytes = Bytes(file.toLocal8Bit()) + std::string(1, '\0') + ".jpg";
+  QCOMPARE(FileExists(bytes), exists);
+}
+
+// Names are Windows-1251 bytes as a question file holds them; file names are the bytes on
+// disk, UTF-8 where a copy from Windows made them, both written out literally.
+void TestQuestionFile::picturePath_data() {
+  QTest::addColumn<QByteArrayList>("files");
+  QTest::addColumn<QByteArray>("name");
+  QTest::addColumn<QByteArray>("path");
+
+  const QByteArray pytannia1251 = "\xEF\xE8\xF2\xE0\xED\xED\xFF";
+  const QByteArray pytanniaUtf8 = "\xD0\xBF\xD0\xB8\xD1\x82\xD0\xB0\xD0\xBD\xD0\xBD\xD1\x8F";
+  // Ukrainian letters that lie outside the code page's two runs of Cyrillic: ґанок, їжак.
+  const QByteArray ganok1251 = "\xB4\xE0\xED\xEE\xEA";
+  const QByteArray ganokUtf8 = "\xD2\x91\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xBA";
+  const QByteArray yizhak1251 = "\xBF\xE6\xE0\xEA";
+  const QByteArray yizhakUtf8 = "\xD1\x97\xD0\xB6\xD0\xB0\xD0\xBA";
+  const QByteArray tema1251 = "\xF2\xE5\xEC\xE0";
+  const QByteArray temaUtf8 = "\xD1\x82\xD0\xB5\xD0\xBC\xD0\xB0";
+
+  QTest::newRow("plain name") << QByteArrayList{"Ris/q1.jpg"} << QByteArray("q1")
+                              << QByteArray("Ris/q1.jpg");
+  QTest::newRow("missing") << QByteArrayList{"Ris/q1.jpg"} << QByteArray("q2") << QByteArray();
+  QTest::newRow("case differs") << QByteArrayList{"Ris/Q1.jpg"} << QByteArray("q1") << QByteArray();
+  QTest::newRow("Cyrillic name, file named in UTF-8")
+      << QByteArrayList{"Ris/" + pytanniaUtf8 + ".jpg"} << pytannia1251
+      << "Ris/" + pytanniaUtf8 + ".jpg";
+  QTest::newRow("Ukrainian letters, file named in UTF-8")
+      << QByteArrayList{"Ris/" + ganokUtf8 + yizhakUtf8 + ".jpg"} << ganok1251 + yizhak1251
+      << "Ris/" + ganokUtf8 + yizhakUtf8 + ".jpg";
+  QTest::newRow("Cyrillic name, file named in the raw bytes")
+      << QByteArrayList{"Ris/" + pytannia1251 + ".jpg"} << pytannia1251
+      << "Ris/" + pytannia1251 + ".jpg";
+  QTest::newRow("Cyrillic name, both files: UTF-8 first")
+      << QByteArrayList{"Ris/" + pytannia1251 + ".jpg", "Ris/" + pytanniaUtf8 + ".jpg"}
+      << pytannia1251 << "Ris/" + pytanniaUtf8 + ".jpg";
+  QTest::newRow("backslash is a subfolder")
+      << QByteArrayList{"Ris/tema/q1.jpg"} << QByteArray("tema\\q1")
+      << QByteArray("Ris/tema/q1.jpg");
+  QTest::newRow("two levels of subfolders")
+      << QByteArrayList{"Ris/a/b/q1.jpg"} << QByteArray("a\\b\\q1") << QByteArray("Ris/a/b/q1.jpg");
+  QTest::newRow("Cyrillic subfolder and name in UTF-8")
+      << QByteArrayList{"Ris/" + temaUtf8 + "/" + pytanniaUtf8 + ".jpg"}
+      << tema1251 + "\\" + pytannia1251 << "Ris/" + temaUtf8 + "/" + pytanniaUtf8 + ".jpg";
+  QTest::newRow("backslash kept in a file name, as before")
+      << QByteArrayList{"Ris/tema\\q1.jpg"} << QByteArray("tema\\q1")
+      << QByteArray("Ris/tema\\q1.jpg");
+  QTest::newRow("subfolder before a backslashed file name")
+      << QByteArrayList{"Ris/tema\\q1.jpg", "Ris/tema/q1.jpg"} << QByteArray("tema\\q1")
+      << QByteArray("Ris/tema/q1.jpg");
+  QTest::newRow("NUL after an existing picture's name")
+      << QByteArrayList{"Ris/q01uk.jpg"} << QByteArray("q01uk.jpg\0", 10) << QByteArray();
+  QTest::newRow("NUL cutting a path out of Ris")
+      << QByteArrayList{"Ris/q1.jpg"}
+      << QByteArray("../../../../../../../../../../etc/passwd\0", 41) << QByteArray();
+  QTest::newRow("NUL inside a name") << QByteArrayList{"Ris/q1.jpg", "Ris/q"}
+                                     << QByteArray(
+                                            "q\0"
+                                            "1",
+                                            3)
+                                     << QByteArray();
+}
+
+void TestQuestionFile::picturePath() {
+  QFETCH(QByteArrayList, files);
+  QFETCH(QByteArray, name);
+  QFETCH(QByteArray, path);
+
+  const QString previous = QDir::currentPath();
+  QVERIFY(QDir::setCurrent(FDir->path()));
+  for (const QByteArray& file : files) QVERIFY2(WriteRawFile(file), file.constData());
+  const std::string found = PicturePath(Bytes(name));
+  for (const QByteArray& file : files) RemoveRawFile(file);
+  QDir::setCurrent(previous);
+  QCOMPARE(QByteArray::fromStdString(found), path);
 }
 
 QTEST_MAIN(TestQuestionFile)
