@@ -14,7 +14,10 @@ source "$(dirname "$0")/xsession.sh"
 SEED=${VELMOR_MONKEY_SEED:-20240517}
 EVENTS=${VELMOR_MONKEY_EVENTS:-400}
 BATCH=20
-DEADLINE=$((SECONDS + 90))
+# A batch of 20 takes about a second, three under the sanitizers: a minute for the start plus
+# a quarter of a second an event leaves room for both and still stops a hang.
+LIMIT=$((60 + EVENTS / 4))
+DEADLINE=$((SECONDS + LIMIT))
 RANDOM=$SEED
 echo "monkey seed $SEED (VELMOR_MONKEY_SEED), $EVENTS events"
 
@@ -69,7 +72,7 @@ xdotool windowfocus --sync "$WINDOW"
 
 sent=0
 while ((sent < EVENTS)); do
-  ((SECONDS < DEADLINE)) || fail "the events took longer than 90 s"
+  ((SECONDS < DEADLINE)) || fail "the events took longer than $LIMIT s"
   BATCH_ARGS=() BATCH_LOG=()
   for ((i = 0; i < BATCH && sent + i < EVENTS; i++)); do random_event; done
   printf '%s\n' "${BATCH_LOG[@]}" >>"$WORK/events.log"
