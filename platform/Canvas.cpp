@@ -5,7 +5,9 @@
 #include <QFontMetrics>
 #include <QHashFunctions>
 #include <QPainter>
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -80,23 +82,66 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
   FillSolid(Rect(X2 - 1, Y1, X2, Y2), Pen.Color);
 }
 
+// Each corner is a quarter of the ellipse of the corner's width and height that passes through
+// the centres of the corner box's outermost pixels; a pixel belongs to the shape when its centre
+// lies inside or on it. The outline is every pixel of the shape with a side neighbour outside
+// it, so it is closed and the four corners mirror each other. Drawn row by row, as runs of
+// pixels, like the lines: Qt's aliased rounded rectangle is neither symmetric nor closed at these
+// sizes.
 void TCanvas::RoundRect(int X1, int Y1, int X2, int Y2, int cornerWidth, int cornerHeight) {
-  if (X2 <= X1 || Y2 <= Y1) return;
-  FPainter.save();
   if (Pen.Style == psClear) {
-    FPainter.setPen(Qt::NoPen);
-  } else {
-    QPen pen(ToQColor(Pen.Color));
-    pen.setWidth(0);
-    FPainter.setPen(pen);
+    // Without a pen the shape is one pixel smaller to the right and at the bottom, as a
+    // rectangle's fill is, and filled whole.
+    --X2;
+    --Y2;
   }
-  if (Brush.Style == bsSolid)
-    FPainter.setBrush(ToQColor(Brush.Color));
-  else
-    FPainter.setBrush(Qt::NoBrush);
-  FPainter.drawRoundedRect(QRect(X1, Y1, X2 - X1 - 1, Y2 - Y1 - 1), cornerWidth / 2.0,
-                           cornerHeight / 2.0);
-  FPainter.restore();
+  if (X2 <= X1 || Y2 <= Y1) return;
+  const int64_t w = X2 - X1, h = Y2 - Y1;
+  // Twice the semi-axes, so that every distance below is a whole number; bounded so that
+  // their squared products stay within 64 bits.
+  const int64_t A = std::clamp<int64_t>(cornerWidth, 1, std::min<int64_t>(w, 1 << 15)) - 1;
+  const int64_t B = std::clamp<int64_t>(cornerHeight, 1, std::min<int64_t>(h, 1 << 15)) - 1;
+  // The first pixel of a row of the shape, counted from X1; the row's last pixel mirrors it.
+  // Rows outside the rectangle have no pixel: their start is past the middle.
+  auto rowStart = [&](int64_t row) -> int64_t {
+    if (row < 0 || row >= h) return w;
+    const int64_t dy = std::max<int64_t>(0, std::max(B - 2 * row, 2 * row - 2 * (h - 1) + B));
+    if (dy == 0 || A == 0) return 0;
+    // The smallest x with (A - 2x)^2 B^2 + dy^2 A^2 <= A^2 B^2; past the ellipse's centre
+    // column (2x >= A) every x is inside.
+    auto inside = [&](int64_t x) {
+      return 2 * x >= A || (A - 2 * x) * (A - 2 * x) * B * B + dy * dy * A * A <= A * A * B * B;
+    };
+    int64_t low = 0, high = (A + 1) / 2;
+    while (low < high) {
+      const int64_t mid = (low + high) / 2;
+      if (inside(mid))
+        high = mid;
+      else
+        low = mid + 1;
+    }
+    return low;
+  };
+  const QColor pen = ToQColor(Pen.Color), brush = ToQColor(Brush.Color);
+  const bool outline = Pen.Style != psClear, fill = Brush.Style == bsSolid;
+  auto run = [this](int64_t left, int64_t right, int y, const QColor& color) {
+    if (right > left) FPainter.fillRect(QRect(int(left), y, int(right - left), 1), color);
+  };
+  for (int64_t row = 0; row < h; ++row) {
+    const int y = int(Y1 + row);
+    const int64_t start = rowStart(row);
+    const int64_t end = w - start;  // exclusive
+    if (!outline) {
+      if (fill) run(X1 + start, X1 + end, y, brush);
+      continue;
+    }
+    // Outline pixels of this row: those beyond the row above or below it, and the two ends.
+    const int64_t edge = std::min(std::max({start + 1, rowStart(row - 1), rowStart(row + 1)}),
+                                  (start + end + 1) / 2);
+    run(X1 + start, X1 + edge, y, pen);
+    run(X1 + std::max(edge, end - (edge - start)), X1 + end, y, pen);
+    if (fill) run(X1 + edge, X1 + end - (edge - start), y, brush);
+  }
 }
 
 void TCanvas::MoveTo(int X, int Y) { FPenPos = TPoint{X, Y}; }

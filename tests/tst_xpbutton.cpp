@@ -63,6 +63,9 @@ class TestXPButton : public QObject, private TFormFixture {
   Q_OBJECT
 
 private:
+  // Gives b1, without a caption, the look through the input that makes it.
+  void ShowLook(QSize size, TLook look);
+
   TxpButton* b1 = nullptr;
   TxpButton* b2 = nullptr;
   int clicks1 = 0, clicks2 = 0;
@@ -73,6 +76,8 @@ private slots:
 
   void looks_data();
   void looks();
+  void corners_data();
+  void corners();
   void focusFrameFollowsFocus();
   void captionIsCentredAndShiftedWhilePressed();
   void longCaptionIsClippedToTheFace();
@@ -117,31 +122,11 @@ void TestXPButton::init() {
 
 void TestXPButton::cleanup() { CloseForm(); }
 
-void TestXPButton::looks_data() {
-  QTest::addColumn<QSize>("size");
-  QTest::addColumn<int>("look");
-  const struct {
-    const char* name;
-    TLook look;
-  } looks[] = {{"idle", lkIdle},       {"hover", lkHover},
-               {"pressed", lkPressed}, {"pressedAway", lkPressedAway},
-               {"focused", lkFocused}, {"disabled", lkDisabled}};
-  for (const QSize size : {QSize(255, 27), QSize(75, 25), QSize(105, 26)})
-    for (const auto& l : looks)
-      QTest::addRow("%s %dx%d", l.name, size.width(), size.height()) << size << int(l.look);
-  // Half the height is 265, of which the band count keeps the low byte: 9.
-  QTest::newRow("pressed 40x530") << QSize(40, 530) << int(lkPressed);
-}
-
-// Face bands, highlight lines, outlines and hover ring exactly; the corners' rounding and the
-// dotted focus frame are the window system's.
-void TestXPButton::looks() {
-  QFETCH(QSize, size);
-  QFETCH(int, look);
+void TestXPButton::ShowLook(QSize size, TLook look) {
   b1->SetBounds(10, 10, size.width(), size.height());
   b1->SetCaption("");
   const QPoint centre = InWindow(*b1, QPoint(size.width() / 2, 12));
-  switch (TLook(look)) {
+  switch (look) {
     case lkIdle:
       break;
     case lkHover:
@@ -164,9 +149,90 @@ void TestXPButton::looks() {
       break;
   }
   DeliverPaints();
+}
+
+void TestXPButton::looks_data() {
+  QTest::addColumn<QSize>("size");
+  QTest::addColumn<int>("look");
+  const struct {
+    const char* name;
+    TLook look;
+  } looks[] = {{"idle", lkIdle},       {"hover", lkHover},
+               {"pressed", lkPressed}, {"pressedAway", lkPressedAway},
+               {"focused", lkFocused}, {"disabled", lkDisabled}};
+  for (const QSize size : {QSize(255, 27), QSize(75, 25), QSize(105, 26)})
+    for (const auto& l : looks)
+      QTest::addRow("%s %dx%d", l.name, size.width(), size.height()) << size << int(l.look);
+  // Half the height is 265, of which the band count keeps the low byte: 9.
+  QTest::newRow("pressed 40x530") << QSize(40, 530) << int(lkPressed);
+}
+
+// Face bands, highlight lines, outlines and hover ring exactly; the corners are checked in
+// corners(), and the dotted focus frame is the window system's.
+void TestXPButton::looks() {
+  QFETCH(QSize, size);
+  QFETCH(int, look);
+  ShowLook(size, TLook(look));
   const QString mismatch =
       ExpectedButton(size.width(), size.height(), TLook(look)).Mismatch(PaintedImage(*b1));
   QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void TestXPButton::corners_data() {
+  QTest::addColumn<int>("look");
+  // The 6 x 6 pixels at each corner: rows 0-5 then H-6 .. H-1, each as the columns 0-5 and
+  // W-6 .. W-1. '.' the parent's colour, 'o' the outer frame (214, 211, 211), 'B' the dark blue
+  // outline, 'h' (206, 231, 255) and 'b' (105, 130, 238) the top and bottom highlight lines,
+  // 'l' (188, 212, 246), 'w' white, 'O' the orange ring; disabled: 'F' button face, 'd' the
+  // face (241, 241, 237), 'g' the outline (196, 195, 191). '?' is the gradient, not compared.
+  QTest::addColumn<QStringList>("rows");
+  const QStringList idle = {".ooooo ooooo.", "oooBBB BBBooo", "ooBhhh hhhBoo", "oBllll llllBw",
+                            "oBlw?? ??wlBw", "oBlw?? ??wlBw", "oBlw?? ??wlBw", "oBlw?? ??wlBw",
+                            "oBllll llllBw", "ooBbbb bbbBoo", "oooBBB BBBooo", ".oowww wwwoo."};
+  const QStringList hover = {".ooooo ooooo.", "oooBBB BBBooo", "ooBhhh hhhBoo", "oBllOO OOllBw",
+                             "oBlO?? ??OlBw", "oBlO?? ??OlBw", "oBlO?? ??OlBw", "oBlO?? ??OlBw",
+                             "oBllOO OOllBw", "ooBbbb bbbBoo", "oooBBB BBBooo", ".oowww wwwoo."};
+  const QStringList disabled = {"Fooooo oooooF", "oddggg gggddo", "odgddd dddgdo", "ogdddd ddddgo",
+                                "ogdddd ddddgo", "ogdddd ddddgo", "ogdddd ddddgo", "ogdddd ddddgo",
+                                "ogdddd ddddgo", "odgddd dddgdo", "oddggg gggddo", "Fooooo oooooF"};
+  QTest::newRow("idle") << int(lkIdle) << idle;
+  QTest::newRow("focused") << int(lkFocused) << idle;
+  QTest::newRow("pressed away") << int(lkPressedAway) << idle;
+  QTest::newRow("hover") << int(lkHover) << hover;
+  QTest::newRow("pressed") << int(lkPressed) << hover;
+  QTest::newRow("disabled") << int(lkDisabled) << disabled;
+}
+
+// The three rounded outlines (3 x 3, 5 x 5 and 2 x 2 corners) mirror each other at all four
+// corners and are closed.
+void TestXPButton::corners() {
+  QFETCH(int, look);
+  QFETCH(QStringList, rows);
+  const int W = 75, H = 25;
+  form->SetColor(ColorRGB(1, 2, 3));
+  ShowLook(QSize(W, H), TLook(look));
+  const QImage image = PaintedImage(*b1);
+  const QHash<QChar, QRgb> colours = {{'.', Rgb(1, 2, 3)},       {'o', kOuter},
+                                      {'B', Rgb(0, 60, 116)},    {'h', Rgb(206, 231, 255)},
+                                      {'b', Rgb(105, 130, 238)}, {'l', Rgb(188, 212, 246)},
+                                      {'w', Rgb(255, 255, 255)}, {'O', Rgb(248, 179, 48)},
+                                      {'F', Rgb(clBtnFace)},     {'d', Rgb(241, 241, 237)},
+                                      {'g', Rgb(196, 195, 191)}};
+  QStringList drawn;
+  for (int y : {0, 1, 2, 3, 4, 5, H - 6, H - 5, H - 4, H - 3, H - 2, H - 1}) {
+    QString row;
+    for (int x : {0, 1, 2, 3, 4, 5, -1, W - 6, W - 5, W - 4, W - 3, W - 2, W - 1}) {
+      const QChar want = rows[drawn.size()][row.size()];
+      if (x < 0 || want == '?') {
+        row += want;
+        continue;
+      }
+      // A colour outside the legend shows as '#'.
+      row += colours.key(image.pixel(x, y) | 0xFF000000u, '#');
+    }
+    drawn << row;
+  }
+  QCOMPARE(drawn, rows);
 }
 
 void TestXPButton::focusFrameFollowsFocus() {

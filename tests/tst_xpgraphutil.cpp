@@ -54,6 +54,8 @@ private slots:
   void systemColorsAreResolvedWhenDrawn();
   void canvasCoverage_data();
   void canvasCoverage();
+  void roundRectCorners_data();
+  void roundRectCorners();
   void focusRectInvertsItsBorderAndTwiceRestores();
   void longTextIsMeasuredWholeAndDrawnOnlyInsideItsClip();
 };
@@ -319,6 +321,61 @@ void TestXPGraphUtil::canvasCoverage() {
                              .arg(in ? "drawn" : "untouched")));
     }
   }
+}
+
+void TestXPGraphUtil::roundRectCorners_data() {
+  QTest::addColumn<TDraw>("draw");
+  QTest::addColumn<QStringList>("rows");  // '.' untouched, 'P' pen (red), 'b' brush (blue)
+
+  auto roundRect = [](bool pen, bool brush, int x1, int y1, int x2, int y2, int corner) {
+    return TDraw([=](TCanvas& c) {
+      c.Pen = TPen{clRed, 1, pen ? psSolid : psClear};
+      c.Brush = TBrush{ColorRGB(0, 0, 255), brush ? bsSolid : bsClear};
+      c.RoundRect(x1, y1, x2, y2, corner, corner);
+    });
+  };
+  QTest::newRow("3x3 corners cut the corner pixel, filled inside")
+      << roundRect(true, true, 1, 1, 8, 6, 3)
+      << QStringList{"..........", "..PPPPP...", ".PbbbbbP..", ".PbbbbbP..",
+                     ".PbbbbbP..", "..PPPPP...", ".........."};
+  QTest::newRow("5x5 corners cut three pixels, outline closed")
+      << roundRect(true, false, 0, 0, 9, 7, 5)
+      << QStringList{"..PPPPP...", ".P.....P..", "P.......P.", "P.......P.",
+                     "P.......P.", ".P.....P..", "..PPPPP...", ".........."};
+  QTest::newRow("5x5 corners filled inside")
+      << roundRect(true, true, 0, 0, 9, 7, 5)
+      << QStringList{"..PPPPP...", ".PbbbbbP..", "PbbbbbbbP.", "PbbbbbbbP.",
+                     "PbbbbbbbP.", ".PbbbbbP..", "..PPPPP...", ".........."};
+  QTest::newRow("2x2 corners cut the corner pixel")
+      << roundRect(true, false, 0, 0, 6, 5, 2)
+      << QStringList{".PPPP..", "P....P.", "P....P.", "P....P.", ".PPPP..", "......."};
+  QTest::newRow("without a pen the fill is one pixel short")
+      << roundRect(false, true, 0, 0, 8, 6, 3)
+      << QStringList{".bbbbb..", "bbbbbbb.", "bbbbbbb.", "bbbbbbb.", ".bbbbb..", "........"};
+  QTest::newRow("corners wider than the height become flat ellipses")
+      << roundRect(true, true, 0, 0, 8, 2, 5) << QStringList{"..PPPP..", "..PPPP..", "........"};
+  QTest::newRow("empty") << roundRect(true, true, 4, 1, 4, 5, 3) << QStringList{"......", "......"};
+}
+
+void TestXPGraphUtil::roundRectCorners() {
+  QFETCH(TDraw, draw);
+  QFETCH(QStringList, rows);
+  QImage image = Blank(rows.first().size(), rows.size());
+  {
+    QPainter painter(&image);
+    TCanvas canvas(painter);
+    draw(canvas);
+  }
+  QStringList drawn;
+  for (int y = 0; y < image.height(); ++y) {
+    QString row;
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb p = image.pixel(x, y);
+      row += p == kUntouched ? '.' : p == qRgb(255, 0, 0) ? 'P' : p == qRgb(0, 0, 255) ? 'b' : '?';
+    }
+    drawn << row;
+  }
+  QCOMPARE(drawn, rows);
 }
 
 void TestXPGraphUtil::focusRectInvertsItsBorderAndTwiceRestores() {
