@@ -10,15 +10,13 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-TFont MakeFont(const char* name, int height, bool bold, TColor color,
-               uint8_t charset = RUSSIAN_CHARSET, bool italic = false) {
+TFont MakeFont(const char* name, int height, bool bold, TColor color, bool italic = false) {
   TFont font;
   font.Name = name;
   font.Height = height;
   font.Bold = bold;
   font.Italic = italic;
   font.Color = color;
-  font.Charset = charset;
   return font;
 }
 
@@ -66,7 +64,7 @@ TxpCheckBox* MakeCheckBox(QWidget* parent, int left, const char* caption) {
   box->SetCaption(Cp1251(caption));
   box->SetColor(clBtnFace);
   box->SetAlignment(cbaRight);
-  box->SetFont(MakeFont("MS Sans Serif", 11, false, clWindowText, DEFAULT_CHARSET));
+  box->SetFont(MakeFont("MS Sans Serif", 11, false, clWindowText));
   box->SetCursor(crHandPoint);
   return box;
 }
@@ -105,10 +103,9 @@ void TForm1::CreateLayout() {
   Label1 = MakeLabel(Panel1, 19, 45, 197, 17,
                      MakeFont("Times New Roman", 15, true, ColorRGB(64, 0, 128)),
                      "Ліцей інформатики № 1");
-  Label2 =
-      MakeLabel(Panel1, 56, 182, 129, 15,
-                MakeFont("Times New Roman", 13, false, ColorRGB(128, 0, 64), RUSSIAN_CHARSET, true),
-                "Автор: О. Коваль");
+  Label2 = MakeLabel(Panel1, 56, 182, 129, 15,
+                     MakeFont("Times New Roman", 13, false, ColorRGB(128, 0, 64), true),
+                     "Автор: О. Коваль");
   Label3 = MakeLabel(Panel1, 73, 196, 90, 15, MakeFont("Times New Roman", 13, false, clBlack),
                      "м. Полтава");
   Label4 =
@@ -119,8 +116,7 @@ void TForm1::CreateLayout() {
   Panel2 = MakePanel(this, 9, 223, 17, 17, bvLowered, bvNone, 1, clGreen, counterWhite, "0");
   Panel3 = MakePanel(this, 259, 223, 17, 17, bvLowered, bvNone, 1, clRed, counterWhite, "0");
   Panel4 = MakePanel(this, 25, 0, 234, 24, bvRaised, bvNone, 2, clSilver,
-                     MakeFont("MS Sans Serif", 13, false, clNavy, DEFAULT_CHARSET),
-                     "Ваш статус: \"Профан!\"");
+                     MakeFont("MS Sans Serif", 13, false, clNavy), "Ваш статус: \"Профан!\"");
   Panel5 = MakePanel(this, 9, 9, 17, 17, bvLowered, bvNone, 1, clGreen, counterBlack, "0");
   Panel6 = MakePanel(this, 259, 9, 17, 17, bvLowered, bvNone, 1, clRed, counterBlack, "0");
   for (TPanel* counter : {Panel2, Panel3, Panel5, Panel6}) counter->SetTabStop(true);

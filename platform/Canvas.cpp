@@ -62,8 +62,6 @@ TCanvas::TCanvas(QPainter& painter) : FPainter(painter) {
   FPainter.setRenderHint(QPainter::Antialiasing, false);
 }
 
-void TCanvas::FillRect(const TRect& rect) { FillSolid(rect, Brush.Color); }
-
 void TCanvas::FillSolid(const TRect& rect, TColor color) {
   if (rect.IsEmpty()) return;
   FPainter.fillRect(QRect(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top),

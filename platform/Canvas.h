@@ -34,7 +34,6 @@ public:
   TBrush Brush;
   TFont Font;
 
-  void FillRect(const TRect& rect);                 // with the brush colour
   void FillSolid(const TRect& rect, TColor color);  // brush untouched
   void Rectangle(int X1, int Y1, int X2, int Y2);
   void RoundRect(int X1, int Y1, int X2, int Y2, int cornerWidth, int cornerHeight);
@@ -46,8 +45,6 @@ public:
   int TextHeight(const std::string& text);
   void TextRect(const TRect& clip, int X, int Y, const std::string& text);
   void DrawFocusRect(const TRect& rect);
-
-  QPainter& Painter() { return FPainter; }
 
 private:
   void ThinLine(int X1, int Y1, int X2, int Y2, TColor color);

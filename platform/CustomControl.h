@@ -32,8 +32,6 @@ public:
   int Top() const { return y(); }
   int Width() const { return width(); }
   int Height() const { return height(); }
-  void SetWidth(int width) { SetBounds(x(), y(), width, height()); }
-  void SetHeight(int height) { SetBounds(x(), y(), width(), height); }
 
   bool Enabled() const { return isEnabled(); }
   void SetEnabled(bool enabled) { setEnabled(enabled); }

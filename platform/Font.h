@@ -3,11 +3,7 @@
 #include "platform/Types.h"
 
 #include <QFont>
-#include <cstdint>
 #include <string>
-
-constexpr uint8_t DEFAULT_CHARSET = 1;
-constexpr uint8_t RUSSIAN_CHARSET = 204;
 
 // A font as the controls describe it: face name, character height in pixels, style and colour.
 class TFont {
@@ -17,12 +13,11 @@ public:
   bool Bold = false;
   bool Italic = false;
   TColor Color = clWindowText;
-  uint8_t Charset = DEFAULT_CHARSET;
 
   void Assign(const TFont& source) { *this = source; }
   bool operator==(const TFont& o) const {
     return Name == o.Name && Height == o.Height && Bold == o.Bold && Italic == o.Italic &&
-           Color == o.Color && Charset == o.Charset;
+           Color == o.Color;
   }
 
   // The installed font that stands for this one, at the same pixel height.

@@ -18,8 +18,6 @@ public:
   void SetCaption(const std::string& caption);
   std::string Caption() const { return FCaption; }
   void SetClientSize(int width, int height);
-  int ClientWidth() const { return width(); }
-  int ClientHeight() const { return height(); }
   void SetColor(TColor color);
   TColor Color() const { return FColor; }
   TModalResult ModalResult() const { return FModalResult; }
