@@ -4,10 +4,7 @@
 #include "platform/Win1251.h"
 
 int64_t RoundQuotient(int64_t numerator, int64_t denominator) {
-  if (denominator == 0) {
-    if (numerator == 0) throw EInvalidOp("Invalid floating point operation");
-    throw EZeroDivide("Floating point division by zero");
-  }
+  if (denominator == 0) throw EInvalidOp("Invalid floating point operation");
   if (denominator < 0) {
     numerator = -numerator;
     denominator = -denominator;
@@ -24,12 +21,12 @@ int64_t RoundQuotient(int64_t numerator, int64_t denominator) {
 
 std::optional<std::string> RankText(uint8_t scaledScore, const std::string& rank4to5,
                                     const std::string& rank6to7) {
-  if (scaledScore <= 3) return Cp1251("Ваш статус: \"Профан!\"");
+  if (scaledScore <= 3) return Utf8ToWin1251("Ваш статус: \"Профан!\"");
   if (scaledScore <= 5) return rank4to5;
   if (scaledScore <= 7) return rank6to7;
-  if (scaledScore <= 9) return Cp1251("Статус: \"Оператор ПК!\"");
-  if (scaledScore == 10) return Cp1251("Статус: \"Хакер!\"");
-  if (scaledScore == 11) return Cp1251("Статус: \"Директор Microsoft!\"");
+  if (scaledScore <= 9) return Utf8ToWin1251("Статус: \"Оператор ПК!\"");
+  if (scaledScore == 10) return Utf8ToWin1251("Статус: \"Хакер!\"");
+  if (scaledScore == 11) return Utf8ToWin1251("Статус: \"Директор Microsoft!\"");
   return std::nullopt;
 }
 

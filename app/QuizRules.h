@@ -7,7 +7,8 @@
 #include <string>
 
 // Rounds numerator / denominator to the nearest integer, an exact half to the even neighbour.
-// Throws EInvalidOp for 0 / 0 and EZeroDivide for any other division by zero.
+// Throws EInvalidOp for a denominator of 0. The quiz divides by its question count, and with a
+// count of 0 no answer is ever counted, so the numerator is then 0 as well: 0 / 0.
 int64_t RoundQuotient(int64_t numerator, int64_t denominator);
 
 // The status text for a scaled score, or nothing when the status stays as it is (above 11).

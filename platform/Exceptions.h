@@ -23,23 +23,31 @@ public:
   int ErrorCode;
 };
 
+// Text that is no whole number where one is expected.
 class EConvertError : public Exception {
   using Exception::Exception;
 };
+
+// A control asked for something it cannot do in its state: focus while disabled or hidden,
+// drawing outside its paint.
 class EInvalidOperation : public Exception {
   using Exception::Exception;
 };
+
+// A file that cannot be opened for reading a picture.
 class EFOpenError : public Exception {
   using Exception::Exception;
 };
+
+// A picture that the JPEG decoder rejects; Code is the decoder's message code.
 class EJPEG : public Exception {
 public:
   EJPEG(int code, std::string message) : Exception(std::move(message)), Code(code) {}
   int Code;
 };
+
+// The invalid floating-point operation of arithmetic, here 0 / 0; no relation to
+// EInvalidOperation.
 class EInvalidOp : public Exception {
-  using Exception::Exception;
-};
-class EZeroDivide : public Exception {
   using Exception::Exception;
 };
