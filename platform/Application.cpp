@@ -1,6 +1,5 @@
 #include "platform/Application.h"
 
-#include "platform/EventRouter.h"
 #include "platform/Form.h"
 
 #include <QApplication>
@@ -10,7 +9,9 @@ TApplication::TApplication(int& argc, char** argv)
 
 TApplication::~TApplication() { delete FMainForm; }
 
-void TApplication::Initialize() { TEventRouter::Install(); }
+// Qt's application object is ready once constructed, and the controls' input router comes with
+// the first control; nothing is left to prepare.
+void TApplication::Initialize() {}
 
 int TApplication::Run() {
   if (!FMainForm) return 0;

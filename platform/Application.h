@@ -5,8 +5,7 @@
 class QApplication;
 class TCustomForm;
 
-// The application object: the Qt application, the platform's input rules and font
-// substitutes, the main window and the message loop.
+// The application object: the Qt application, the main window and the message loop.
 class TApplication {
 public:
   TApplication(int& argc, char** argv);

@@ -9,6 +9,7 @@
 #include <QPainter>
 
 TCustomControl::TCustomControl(QWidget* owner) : QWidget(owner) {
+  // The router exists for these controls, so the first one installs it for the application.
   TEventRouter::Install();
   // Paint clears the whole control itself, so nothing beneath needs drawing first.
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -19,7 +20,7 @@ void TCustomControl::SetBounds(int left, int top, int width, int height) {
   setGeometry(left, top, width, height);
 }
 
-bool TCustomControl::TabStop() const { return focusPolicy() != Qt::NoFocus; }
+bool TCustomControl::TabStop() const { return (focusPolicy() & Qt::TabFocus) != 0; }
 
 // A control that is no tab stop can still be focused by code and by its own press handling.
 void TCustomControl::SetTabStop(bool tabStop) {

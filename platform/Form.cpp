@@ -1,7 +1,6 @@
 #include "platform/Form.h"
 
 #include "platform/Canvas.h"
-#include "platform/EventRouter.h"
 #include "platform/Win1251.h"
 
 #include <QEvent>
@@ -10,7 +9,6 @@
 #include <QScreen>
 
 TCustomForm::TCustomForm(QWidget* parent) : QWidget(parent, Qt::Window) {
-  TEventRouter::Install();
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);

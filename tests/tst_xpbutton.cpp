@@ -106,6 +106,7 @@ private slots:
   void fontColourShowsAtTheNextPaint();
   void disablingShowsAtTheNextPaint();
   void focusChangeMarksForRepaint();
+  void tabStopOffLeavesTheTabOrderOnly();
 };
 
 void TestXPButton::init() {
@@ -775,6 +776,20 @@ void TestXPButton::focusChangeMarksForRepaint() {
   QCOMPARE(b1->PaintCount(), paints1 + 1);
   QCOMPARE(b2->PaintCount(), paints2 + 1);
   QVERIFY(Difference(ScreenImage(*b1), unfocused) == QRect(4, 4, 75 - 8, 25 - 8));
+}
+
+// TabStop used to read true after SetTabStop(false).
+void TestXPButton::tabStopOffLeavesTheTabOrderOnly() {
+  QVERIFY(b1->TabStop());
+  b1->SetTabStop(false);
+  QVERIFY(!b1->TabStop());
+  b2->SetFocus();
+  QTest::keyClick(b2, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), b2);
+  Press(QPoint(20, 20));
+  Release(QPoint(20, 20));
+  QCOMPARE(QApplication::focusWidget(), b1);
+  QCOMPARE(clicks1, 1);
 }
 
 QTEST_MAIN(TestXPButton)
