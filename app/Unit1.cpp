@@ -28,7 +28,7 @@ TPanel* MakePanel(QWidget* parent, int left, int top, int width, int height, TBe
   panel->SetBevels(outer, inner, bevelWidth);
   panel->SetColor(color);
   panel->Font() = font;
-  panel->SetCaption(Cp1251(caption));
+  panel->SetCaption(Utf8ToWin1251(caption));
   return panel;
 }
 
@@ -37,7 +37,7 @@ TLabel* MakeLabel(QWidget* parent, int left, int top, int width, int height, con
   auto* label = new TLabel(parent);
   label->SetBounds(left, top, width, height);
   label->Font() = font;
-  label->SetCaption(Cp1251(caption));
+  label->SetCaption(Utf8ToWin1251(caption));
   return label;
 }
 
@@ -52,7 +52,7 @@ TxpButton* MakeButton(QWidget* parent, int left, int top, int width, int height,
                       const char* caption) {
   auto* button = new TxpButton(parent);
   button->SetBounds(left, top, width, height);
-  button->SetCaption(Cp1251(caption));
+  button->SetCaption(Utf8ToWin1251(caption));
   button->SetFont(MakeFont("MS Sans Serif", 13, true, color));
   button->SetCursor(crHandPoint);
   return button;
@@ -61,7 +61,7 @@ TxpButton* MakeButton(QWidget* parent, int left, int top, int width, int height,
 TxpCheckBox* MakeCheckBox(QWidget* parent, int left, const char* caption) {
   auto* box = new TxpCheckBox(parent);
   box->SetBounds(left, 397, 41, 17);
-  box->SetCaption(Cp1251(caption));
+  box->SetCaption(Utf8ToWin1251(caption));
   box->SetColor(clBtnFace);
   box->SetAlignment(cbaRight);
   box->SetFont(MakeFont("MS Sans Serif", 11, false, clWindowText));
@@ -158,7 +158,7 @@ void TForm1::xpButton1Click(TCustomControl*) {
   xpButton1->SetEnabled(false);
 
   bool proceed = true;
-  if (xpButton1->Caption() == Cp1251("Почати")) {
+  if (xpButton1->Caption() == Utf8ToWin1251("Почати")) {
     if (FileExists(QuizState.QuestionFileName)) {
       QuizState.RightCount = 0;
       QuizState.WrongCount = 0;
@@ -170,7 +170,7 @@ void TForm1::xpButton1Click(TCustomControl*) {
       ProgressBar1->SetMax(QuizState.QuestionTotal);
       ProgressBar2->SetMax(QuizState.QuestionTotal);
     } else {
-      xpButton2->SetCaption(Cp1251("Текстовий файл не знайдено!"));
+      xpButton2->SetCaption(Utf8ToWin1251("Текстовий файл не знайдено!"));
       proceed = false;
     }
   }
@@ -192,7 +192,7 @@ void TForm1::xpButton1Click(TCustomControl*) {
         throw;
       }
     } else {
-      xpButton2->SetCaption(Cp1251("Графічний файл не знайдено!"));
+      xpButton2->SetCaption(Utf8ToWin1251("Графічний файл не знайдено!"));
     }
 
     const uint8_t score = static_cast<uint8_t>(
@@ -218,7 +218,7 @@ void TForm1::xpButton1Click(TCustomControl*) {
         buttons[i]->SetCaption(answer);
     }
 
-    xpButton1->SetCaption(Cp1251(xpCheckBox1->Checked() ? "Далі" : "Далее"));
+    xpButton1->SetCaption(Utf8ToWin1251(xpCheckBox1->Checked() ? "Далі" : "Далее"));
   } else {
     Image1->SetVisible(false);
     Panel5->SetCaption(Decimal(QuizState.Remaining));
@@ -274,14 +274,14 @@ void TForm1::xpCheckBox1Click(TCustomControl*) {
     xpCheckBox1->SetEnabled(false);
     xpCheckBox2->SetEnabled(false);
     QuizState.QuestionFileName = "Ris/vopruk.txt";
-    QuizState.RankText4to5 = Cp1251("Статус: \"Молодший спеціаліст!\"");
-    QuizState.RankText6to7 = Cp1251("Статус: \"Старший спеціаліст!\"");
+    QuizState.RankText4to5 = Utf8ToWin1251("Статус: \"Молодший спеціаліст!\"");
+    QuizState.RankText6to7 = Utf8ToWin1251("Статус: \"Старший спеціаліст!\"");
   }
   if (xpCheckBox2->Checked()) {
     xpCheckBox1->SetEnabled(false);
     xpCheckBox2->SetEnabled(false);
     QuizState.QuestionFileName = "Ris/voprru.txt";
-    QuizState.RankText4to5 = Cp1251("Статус: \"Младший специалист!\"");
-    QuizState.RankText6to7 = Cp1251("Статус: \"Старший специалист!\"");
+    QuizState.RankText4to5 = Utf8ToWin1251("Статус: \"Младший специалист!\"");
+    QuizState.RankText6to7 = Utf8ToWin1251("Статус: \"Старший специалист!\"");
   }
 }

@@ -72,4 +72,4 @@ std::string UnicodeToWin1251(const QString& text) {
   return bytes;
 }
 
-std::string Cp1251(const char* utf8) { return UnicodeToWin1251(QString::fromUtf8(utf8)); }
+std::string Utf8ToWin1251(const char* utf8) { return UnicodeToWin1251(QString::fromUtf8(utf8)); }

@@ -10,7 +10,7 @@ QString Win1251ToUnicode(const std::string& bytes);
 std::string UnicodeToWin1251(const QString& text);
 
 // The Windows-1251 bytes of a UTF-8 literal of the source code.
-std::string Cp1251(const char* utf8);
+std::string Utf8ToWin1251(const char* utf8);
 
 // The UTF-8 bytes of a Windows-1251 text (0x98, which the code page leaves unassigned, keeps its
 // own value, U+0098).

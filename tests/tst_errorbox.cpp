@@ -24,8 +24,8 @@ private slots:
     QTest::newRow("exclamation below dot") << QByteArray("Stop!") << QByteArray("Stop!");
     QTest::newRow("closing quote below dot") << QByteArray("'x'\"") << QByteArray("'x'\"");
     QTest::newRow("slash above dot") << QByteArray("a/") << QByteArray("a/.");
-    QTest::newRow("Cyrillic last byte")
-        << QByteArray(Cp1251("Помилка").c_str()) << QByteArray((Cp1251("Помилка") + ".").c_str());
+    QTest::newRow("Cyrillic last byte") << QByteArray(Utf8ToWin1251("Помилка").c_str())
+                                        << QByteArray((Utf8ToWin1251("Помилка") + ".").c_str());
     QTest::newRow("empty") << QByteArray() << QByteArray();
   }
   void text() {
@@ -92,7 +92,7 @@ private slots:
       modal = seen->isModal();
       seen->button(QMessageBox::Ok)->click();
     });
-    ShowException(EConvertError(Cp1251("'Ні' is not a valid integer value")));
+    ShowException(EConvertError(Utf8ToWin1251("'Ні' is not a valid integer value")));
     QVERIFY(seen);
     QCOMPARE(text, QString::fromUtf8("'Ні' is not a valid integer value."));
     QCOMPARE(title, QString("tst_errorbox"));

@@ -460,7 +460,7 @@ void TestFailures::hostileInput_data() {
   row("count line not a number", {{Questions("abc\n" + Block(1)), Picture("q1", GreenJpeg())}},
       "start", {"'abc' is not a valid integer value."}, TEnd().FileOpen());
   row("count line in Cyrillic words",
-      {{Questions(QByteArray::fromStdString(Cp1251("дванадцять\n")) + Block(1))}}, "start",
+      {{Questions(QByteArray::fromStdString(Utf8ToWin1251("дванадцять\n")) + Block(1))}}, "start",
       {"'дванадцять' is not a valid integer value."}, TEnd().FileOpen());
   row("count line with a trailing blank", {{Questions("1 \n" + Block(1))}}, "start",
       {"'1 ' is not a valid integer value."}, TEnd().FileOpen());

@@ -96,12 +96,12 @@ private slots:
 
   void captions() {
     QCOMPARE(form->Panel1->Caption(), std::string());
-    QCOMPARE(form->Panel4->Caption(), Cp1251("Ваш статус: \"Профан!\""));
+    QCOMPARE(form->Panel4->Caption(), Utf8ToWin1251("Ваш статус: \"Профан!\""));
     for (TPanel* counter : {form->Panel2, form->Panel3, form->Panel5, form->Panel6})
       QCOMPARE(counter->Caption(), std::string("0"));
     QCOMPARE(form->Label4->Caption(), std::string("V 3.1"));
-    QCOMPARE(form->Label2->Caption().rfind(Cp1251("Автор: "), 0), size_t(0));
-    QCOMPARE(form->xpButton1->Caption(), Cp1251("Почати"));
+    QCOMPARE(form->Label2->Caption().rfind(Utf8ToWin1251("Автор: "), 0), size_t(0));
+    QCOMPARE(form->xpButton1->Caption(), Utf8ToWin1251("Почати"));
     QVERIFY(!form->xpButton1->Enabled());
     for (TxpButton* b :
          {form->xpButton2, form->xpButton3, form->xpButton4, form->xpButton5, form->xpButton6}) {

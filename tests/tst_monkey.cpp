@@ -22,9 +22,9 @@
 
 namespace {
 
-const std::string kStart = Cp1251("Почати");
-const std::string kNextUk = Cp1251("Далі");
-const std::string kNextRu = Cp1251("Далее");
+const std::string kStart = Utf8ToWin1251("Почати");
+const std::string kNextUk = Utf8ToWin1251("Далі");
+const std::string kNextRu = Utf8ToWin1251("Далее");
 
 // Keys the pupil could press: the ones the controls answer, focus keys, and characters that
 // are offered to the window as mnemonics.
