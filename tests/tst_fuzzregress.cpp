@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QtTest>
 
-class TstFuzzRegress : public QObject {
+class TestFuzzRegress : public QObject {
   Q_OBJECT
 
 private slots:
@@ -17,7 +17,7 @@ private slots:
   void replay();
 };
 
-void TstFuzzRegress::replay_data() {
+void TestFuzzRegress::replay_data() {
   QTest::addColumn<QString>("path");
   QTest::addColumn<bool>("jpeg");
   for (const QString& kind : {QStringLiteral("jpeg"), QStringLiteral("questionfile")}) {
@@ -32,7 +32,7 @@ void TstFuzzRegress::replay_data() {
   }
 }
 
-void TstFuzzRegress::replay() {
+void TestFuzzRegress::replay() {
   QFETCH(QString, path);
   QFETCH(bool, jpeg);
   QFile file(path);
@@ -45,5 +45,5 @@ void TstFuzzRegress::replay() {
   QVERIFY2(fault.empty(), fault.c_str());
 }
 
-QTEST_MAIN(TstFuzzRegress)
+QTEST_MAIN(TestFuzzRegress)
 #include "tst_fuzzregress.moc"

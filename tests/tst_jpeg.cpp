@@ -108,7 +108,7 @@ void CheckQuadrants(const QImage& image, bool gray, int tolerance) {
 Q_DECLARE_METATYPE(TJpegOptions)
 Q_DECLARE_METATYPE(TBytes)
 
-class TstJPEG : public QObject {
+class TestJPEG : public QObject {
   Q_OBJECT
 
 private slots:
@@ -136,7 +136,7 @@ private slots:
   void imageLoadsBuiltInPicture();
 };
 
-void TstJPEG::decodesKindsOfJPEG_data() {
+void TestJPEG::decodesKindsOfJPEG_data() {
   QTest::addColumn<TJpegOptions>("encoding");
   QTest::addColumn<bool>("gray");
   auto row = [](const char* name, TJpegOptions e) {
@@ -156,7 +156,7 @@ void TstJPEG::decodesKindsOfJPEG_data() {
   row("4:4:4", {TJpegColor::RGB, false, false, 0, 1});
 }
 
-void TstJPEG::decodesKindsOfJPEG() {
+void TestJPEG::decodesKindsOfJPEG() {
   QFETCH(TJpegOptions, encoding);
   QFETCH(bool, gray);
   TJPEGImage picture;
@@ -169,7 +169,7 @@ void TstJPEG::decodesKindsOfJPEG() {
   CheckQuadrants(pixels, gray, 8);
 }
 
-void TstJPEG::rejectsBadHeadersAndKeepsPicture_data() {
+void TestJPEG::rejectsBadHeadersAndKeepsPicture_data() {
   QTest::addColumn<TBytes>("bytes");
   QTest::addColumn<int>("code");
   const TBytes good = Encode(40, 24);
@@ -182,7 +182,7 @@ void TstJPEG::rejectsBadHeadersAndKeepsPicture_data() {
       << WithJpegFrameSize(good, 16384, 8193) << int(JERR_IMAGE_TOO_BIG);
 }
 
-void TstJPEG::rejectsBadHeadersAndKeepsPicture() {
+void TestJPEG::rejectsBadHeadersAndKeepsPicture() {
   QFETCH(TBytes, bytes);
   QFETCH(int, code);
   TJPEGImage picture;
@@ -194,12 +194,12 @@ void TstJPEG::rejectsBadHeadersAndKeepsPicture() {
   CheckQuadrants(picture.Pixels(64, 48), false, 8);
 }
 
-void TstJPEG::acceptsHeadersUpToPixelLimit() {
+void TestJPEG::acceptsHeadersUpToPixelLimit() {
   const TBytes bytes = WithJpegFrameSize(Encode(40, 24), 16384, 8192);
   QCOMPARE(ReadJPEGHeader(bytes.data(), bytes.size()).Width, 16384);
 }
 
-void TstJPEG::failsAtFirstDraw_data() {
+void TestJPEG::failsAtFirstDraw_data() {
   QTest::addColumn<TBytes>("bytes");
   QTest::addColumn<int>("code");
   QTest::newRow("empty file") << TBytes() << 42;
@@ -210,7 +210,7 @@ void TstJPEG::failsAtFirstDraw_data() {
       << int(JERR_NO_BACKING_STORE);
 }
 
-void TstJPEG::failsAtFirstDraw() {
+void TestJPEG::failsAtFirstDraw() {
   QFETCH(TBytes, bytes);
   QFETCH(int, code);
   QTemporaryDir dir;
@@ -222,7 +222,7 @@ void TstJPEG::failsAtFirstDraw() {
   QVERIFY_JPEG_ERROR(picture.Pixels(227, 209), code);
 }
 
-void TstJPEG::truncatedDataShowsGrey_data() {
+void TestJPEG::truncatedDataShowsGrey_data() {
   QTest::addColumn<TBytes>("bytes");
   QTest::addColumn<int>("grey");
   QTest::addColumn<int>("tolerance");
@@ -240,7 +240,7 @@ void TstJPEG::truncatedDataShowsGrey_data() {
       << TruncatedInFirstScan(Encode(64, 256, {TJpegColor::RGB, true, true})) << 128 << 24;
 }
 
-void TstJPEG::truncatedDataShowsGrey() {
+void TestJPEG::truncatedDataShowsGrey() {
   QFETCH(TBytes, bytes);
   QFETCH(int, grey);
   QFETCH(int, tolerance);
@@ -264,14 +264,14 @@ void TstJPEG::truncatedDataShowsGrey() {
 // A Huffman-coded stream that lacks only its end marker reads past its end while its last
 // blocks still have all their data: the end of the data is no reason to drop any of them.
 // (An arithmetic-coded one cannot be told from a truncated one and shows grey where it ended.)
-void TstJPEG::decodesWithoutEndMarker_data() {
+void TestJPEG::decodesWithoutEndMarker_data() {
   QTest::addColumn<TJpegOptions>("encoding");
   QTest::newRow("baseline") << TJpegOptions{};
   QTest::newRow("progressive") << TJpegOptions{TJpegColor::RGB, true};
   QTest::newRow("restart markers") << TJpegOptions{TJpegColor::RGB, false, false, 1};
 }
 
-void TstJPEG::decodesWithoutEndMarker() {
+void TestJPEG::decodesWithoutEndMarker() {
   QFETCH(TJpegOptions, encoding);
   TBytes bytes = Encode(64, 48, encoding);
   QCOMPARE(bytes[bytes.size() - 1], 0xD9);
@@ -281,7 +281,7 @@ void TstJPEG::decodesWithoutEndMarker() {
   CheckQuadrants(picture.Pixels(64, 48), false, 8);
 }
 
-void TstJPEG::decodesAtSmallestCoveringScale_data() {
+void TestJPEG::decodesAtSmallestCoveringScale_data() {
   QTest::addColumn<QSize>("picture");
   QTest::addColumn<QSize>("drawn");
   QTest::addColumn<QSize>("decoded");
@@ -296,7 +296,7 @@ void TstJPEG::decodesAtSmallestCoveringScale_data() {
   QTest::newRow("too low for any scale") << QSize(1600, 200) << QSize(227, 209) << QSize(1600, 200);
 }
 
-void TstJPEG::decodesAtSmallestCoveringScale() {
+void TestJPEG::decodesAtSmallestCoveringScale() {
   QFETCH(QSize, picture);
   QFETCH(QSize, drawn);
   QFETCH(QSize, decoded);
@@ -306,7 +306,7 @@ void TstJPEG::decodesAtSmallestCoveringScale() {
   CheckQuadrants(image, false, 8);
 }
 
-void TstJPEG::decodesAgainOnlyForLargerSize() {
+void TestJPEG::decodesAgainOnlyForLargerSize() {
   TJPEGImage picture;
   picture.LoadFromBytes(Encode(1600, 1200));
   const qint64 first = picture.Pixels(227, 209).cacheKey();
@@ -321,7 +321,7 @@ void TstJPEG::decodesAgainOnlyForLargerSize() {
   QCOMPARE(picture.Pixels(227, 209).size(), QSize(64, 48));
 }
 
-void TstJPEG::openErrorNamesFullPath_data() {
+void TestJPEG::openErrorNamesFullPath_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("reason");
   QTest::newRow("folder") << "folder.jpg"
@@ -330,7 +330,7 @@ void TstJPEG::openErrorNamesFullPath_data() {
                            << "No such file or directory";
 }
 
-void TstJPEG::openErrorNamesFullPath() {
+void TestJPEG::openErrorNamesFullPath() {
   QFETCH(QString, name);
   QFETCH(QString, reason);
   QTemporaryDir dir;
@@ -353,7 +353,7 @@ void TstJPEG::openErrorNamesFullPath() {
   QCOMPARE(picture.Width(), 64);
 }
 
-void TstJPEG::imageStretchesPictureOverControl() {
+void TestJPEG::imageStretchesPictureOverControl() {
   QTemporaryDir dir;
   const QString path = dir.filePath("q.jpg");
   QVERIFY(WriteFileBytes(path, AsString(Encode(1600, 600))));
@@ -368,7 +368,7 @@ void TstJPEG::imageStretchesPictureOverControl() {
   CheckQuadrants(shown, false, 8);
 }
 
-void TstJPEG::imageWithoutPictureShowsWhatLiesBeneath() {
+void TestJPEG::imageWithoutPictureShowsWhatLiesBeneath() {
   QWidget window;
   window.resize(100, 100);
   window.setAutoFillBackground(true);
@@ -385,7 +385,7 @@ void TstJPEG::imageWithoutPictureShowsWhatLiesBeneath() {
   QCOMPARE(shown.pixel(30, 30), qRgb(10, 200, 30));
 }
 
-void TstJPEG::imageReportsDrawErrorOnceAfterPaint() {
+void TestJPEG::imageReportsDrawErrorOnceAfterPaint() {
   RecordingReporter reporter;
   QTemporaryDir dir;
   const QString empty = dir.filePath("empty.jpg");
@@ -416,7 +416,7 @@ void TstJPEG::imageReportsDrawErrorOnceAfterPaint() {
   QCOMPARE(reporter.Texts.size(), size_t(2));
 }
 
-void TstJPEG::imageVisibleIsItsOwnFlag() {
+void TestJPEG::imageVisibleIsItsOwnFlag() {
   QWidget window;
   TImage image(&window);
   QVERIFY(image.Visible());
@@ -429,7 +429,7 @@ void TstJPEG::imageVisibleIsItsOwnFlag() {
   QVERIFY(image.isVisible());
 }
 
-void TstJPEG::imageLoadsBuiltInPicture() {
+void TestJPEG::imageLoadsBuiltInPicture() {
   QWidget window;
   TImage image(&window);
   image.LoadFromResource(":/resources/title.jpg");
@@ -439,5 +439,5 @@ void TstJPEG::imageLoadsBuiltInPicture() {
   QCOMPARE(image.Picture().Width(), 224);
 }
 
-QTEST_MAIN(TstJPEG)
+QTEST_MAIN(TestJPEG)
 #include "tst_jpeg.moc"
