@@ -20,31 +20,34 @@ public:
   TForm1();
   ~TForm1() override;
 
-  TPanel* Panel1;
-  TImage* Image1;
-  TLabel* Label1;
-  TLabel* Label2;
-  TLabel* Label3;
-  TLabel* Label4;
-  TPanel* Panel2;
-  TPanel* Panel3;
-  TPanel* Panel4;
-  TPanel* Panel5;
-  TPanel* Panel6;
-  TProgressBar* ProgressBar1;
-  TProgressBar* ProgressBar2;
-  TxpButton* xpButton1;
-  TxpButton* xpButton2;
-  TxpButton* xpButton3;
-  TxpButton* xpButton4;
-  TxpButton* xpButton5;
-  TxpButton* xpButton6;
-  TxpCheckBox* xpCheckBox1;
-  TxpCheckBox* xpCheckBox2;
-  TXPManifest XPManifest1;
+  TPanel* Panel1;              // frame of the question area; shows the grade at the end
+  TImage* Image1;              // title picture, then the question pictures
+  TLabel* Label1;              // credit line: the school
+  TLabel* Label2;              // credit line: the author
+  TLabel* Label3;              // credit line: the town
+  TLabel* Label4;              // version line
+  TPanel* Panel2;              // right answers so far (lower left)
+  TPanel* Panel3;              // wrong answers so far (lower right)
+  TPanel* Panel4;              // status line: the pupil's rank
+  TPanel* Panel5;              // questions not yet answered (upper left)
+  TPanel* Panel6;              // questions not yet answered (upper right), as Panel5
+  TProgressBar* ProgressBar1;  // bar of right answers (left)
+  TProgressBar* ProgressBar2;  // bar of wrong answers (right)
+  TxpButton* xpButton1;        // start button, then the next-question button
+  TxpButton* xpButton2;        // answer 1 (top); also tells of a missing file or picture
+  TxpButton* xpButton3;        // answer 2
+  TxpButton* xpButton4;        // answer 3
+  TxpButton* xpButton5;        // answer 4
+  TxpButton* xpButton6;        // answer 5 (bottom)
+  TxpCheckBox* xpCheckBox1;    // language box "Uk": the Ukrainian question file
+  TxpCheckBox* xpCheckBox2;    // language box "Ru": the Russian question file
+  TXPManifest XPManifest1;     // the standard controls' visual style
 
+  // Start and next question.
   void xpButton1Click(TCustomControl* Sender);
+  // An answer: judged, coloured and counted; shared by the five answer buttons.
   void xpButtonClick(TCustomControl* Sender);
+  // A language chosen; shared by both language boxes.
   void xpCheckBox1Click(TCustomControl* Sender);
 
 private:
