@@ -1,0 +1,267 @@
+// velmor-quiz check on small quiz folders, each with one fault, run as the teacher runs it: the
+// real program, its findings read from its output. Question files are written as literal
+// Windows-1251 bytes, pictures by libjpeg's own compressor.
+#include "support/JpegWriter.h"
+#include "support/TestSupport.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+#include <map>
+
+namespace {
+
+using TFiles = std::map<QString, QByteArray>;
+
+struct TExpected {
+  QString File;
+  int Line;
+  QString Kind;
+};
+using TExpectedList = QList<TExpected>;
+
+QByteArray Jpeg(int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(QColor(40, 120, 200));
+  const TJpegBytes bytes = EncodeJpeg(image, {});
+  return QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
+}
+
+// An APP1 segment right after the start marker, holding a big-endian EXIF block whose only
+// entry is the orientation tag (0x0112) with value 6: show turned a quarter to the right.
+QByteArray WithExifOrientation6(const QByteArray& jpeg) {
+  const QByteArray app1(
+      "\xFF\xE1\x00\x22"
+      "Exif\x00\x00"
+      "MM\x00\x2A\x00\x00\x00\x08"
+      "\x00\x01"
+      "\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00"
+      "\x00\x00\x00\x00",
+      36);
+  return jpeg.left(2) + app1 + jpeg.mid(2);
+}
+
+QByteArray Png() {
+  QImage image(227, 209, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes;
+}
+
+// "Київ", "київ", "Львів", "Одеса", "Харків", "Дніпро" in Windows-1251.
+const QByteArray kKyiv("\xCA\xE8\xBF\xE2");
+const QByteArray kKyivLower("\xEA\xE8\xBF\xE2");
+const QByteArray kLviv("\xCB\xFC\xE2\xB3\xE2");
+const QByteArray kOdesa("\xCE\xE4\xE5\xF1\xE0");
+const QByteArray kKharkiv("\xD5\xE0\xF0\xEA\xB3\xE2");
+const QByteArray kDnipro("\xC4\xED\xB3\xEF\xF0\xEE");
+
+QByteArray Block(const QByteArray& picture, const QList<QByteArray>& answers) {
+  QByteArray block = picture + "\r\n";
+  for (const QByteArray& answer : answers) block += answer + "\r\n";
+  return block;
+}
+QByteArray CleanBlock(const QByteArray& picture = "q1") {
+  return Block(picture, {kKyiv, kLviv, kOdesa, kKharkiv, "Tom && Jerry"});
+}
+
+// A clean one-question quiz in both languages, with the row's files put over it (an empty
+// byte array in the row's map removes the file instead).
+TFiles Folder(const TFiles& changes) {
+  TFiles files{{"Ris/vopruk.txt", "1\r\n" + CleanBlock()},
+               {"Ris/voprru.txt", "1\r\n" + CleanBlock()},
+               {"Ris/q1.jpg", Jpeg(227, 209)}};
+  for (const auto& [path, bytes] : changes) {
+    if (bytes.isNull())
+      files.erase(path);
+    else
+      files[path] = bytes;
+  }
+  return files;
+}
+
+struct TRun {
+  int Status = -1;
+  QString Output;
+  QList<TExpected> Findings;
+};
+
+TRun RunTool(const QStringList& arguments, const QString& folder = QString()) {
+  QProcess process;
+  if (!folder.isEmpty()) process.setWorkingDirectory(folder);
+  process.start(qEnvironmentVariable("VELMOR_QUIZ"), arguments);
+  TRun run;
+  if (!process.waitForFinished(60000)) return run;
+  run.Status = process.exitCode();
+  run.Output = QString::fromUtf8(process.readAllStandardOutput());
+  static const QRegularExpression finding(
+      R"(^(Ris/[^:]+):(?:(\d+):)? (?:question \d+: )?(?:error|warning): .* \[([a-z0-9-]+)\]$)");
+  for (const QString& line : run.Output.split('\n', Qt::SkipEmptyParts)) {
+    const QRegularExpressionMatch m = finding.match(line);
+    if (m.hasMatch()) run.Findings.append({m.captured(1), m.captured(2).toInt(), m.captured(3)});
+  }
+  return run;
+}
+
+QString Describe(const QList<TExpected>& findings) {
+  QStringList parts;
+  for (const TExpected& f : findings)
+    parts << QString("%1:%2 [%3]").arg(f.File).arg(f.Line).arg(f.Kind);
+  return parts.join(", ");
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(TFiles)
+Q_DECLARE_METATYPE(TExpectedList)
+
+class TestQuizToolCheck : public QObject {
+  Q_OBJECT
+
+private slots:
+  void initTestCase() { QVERIFY2(!qEnvironmentVariable("VELMOR_QUIZ").isEmpty(), "VELMOR_QUIZ"); }
+
+  void findings_data();
+  void findings();
+  void statusWithoutRisFolder();
+  void sampleHasNoError();
+};
+
+void TestQuizToolCheck::findings_data() {
+  QTest::addColumn<TFiles>("changes");
+  QTest::addColumn<TExpectedList>("expected");
+  QTest::addColumn<QString>("mentions");  // a piece of the finding's text, when it matters
+
+  const QString uk = "Ris/vopruk.txt", ru = "Ris/voprru.txt";
+
+  QTest::newRow("clean") << TFiles{} << TExpectedList{} << "";
+  QTest::newRow("UTF-8 text") << TFiles{{uk,
+                                         "1\r\nq1\r\n\xD0\x9A\xD0\xB8\xD1\x97\xD0\xB2\r\n"
+                                         "b\r\nc\r\nd\r\ne\r\n"}}
+                              << TExpectedList{{uk, 3, "utf8"}} << "РљРёС—РІ";
+  QTest::newRow("byte-order mark")
+      << TFiles{{uk, "\xEF\xBB\xBF" + ("1\r\n" + CleanBlock())}} << TExpectedList{{uk, 1, "bom"}}
+      << "'п»ї1' is not a valid integer value.";
+  QTest::newRow("undefined byte 0x98")
+      << TFiles{{uk, "1\r\nq1\r\n" + kKyiv + "\r\nab\x98\r\n" + kOdesa + "\r\n" + kKharkiv +
+                         "\r\n" + kDnipro + "\r\n"}}
+      << TExpectedList{{uk, 4, "undefined-byte"}} << "column 3";
+  QTest::newRow("count with a trailing blank")
+      << TFiles{{uk, "1 \r\n" + CleanBlock()}} << TExpectedList{{uk, 1, "count"}}
+      << "'1 ' is not a valid integer value.";
+  QTest::newRow("count above the blocks")
+      << TFiles{{uk, "2\r\n" + CleanBlock()}} << TExpectedList{{uk, 1, "count-mismatch"}} << "";
+  QTest::newRow("count below the blocks") << TFiles{{uk, "1\r\n" + CleanBlock() + CleanBlock()}}
+                                          << TExpectedList{{uk, 1, "count-mismatch"}} << "255";
+  QTest::newRow("count 256 is 0 to the quiz")
+      << TFiles{{uk, "256\r\n" + CleanBlock()}} << TExpectedList{{uk, 1, "count"}}
+      << "Invalid floating point operation";
+  QTest::newRow("count line only")
+      << TFiles{{uk, "0\r\n"}} << TExpectedList{{uk, 1, "no-questions"}} << "";
+  QTest::newRow("empty line between blocks")
+      << TFiles{{uk, "3\r\n" + CleanBlock() + "\r\n" + CleanBlock() + CleanBlock()}}
+      << TExpectedList{{uk, 8, "empty-line"}} << "2 questions";
+  QTest::newRow("trailing empty lines are fine")
+      << TFiles{{uk, "1\r\n" + CleanBlock() + "\r\n\r\n"}} << TExpectedList{} << "";
+  QTest::newRow("block cut short") << TFiles{{uk, "1\r\nq1\r\n" + kKyiv + "\r\n" + kLviv}}
+                                   << TExpectedList{{uk, 4, "short-block"}} << "after 2 answers";
+  QTest::newRow("picture missing")
+      << TFiles{{"Ris/q1.jpg", {}},
+                {ru, "1\r\n" + CleanBlock("q2")},
+                {uk, "1\r\n" + CleanBlock("q2")}}
+      << TExpectedList{{uk, 2, "picture-missing"}, {ru, 2, "picture-missing"}} << "";
+  QTest::newRow("picture with an upper-case extension")
+      << TFiles{{"Ris/q1.jpg", {}}, {"Ris/q1.JPG", Jpeg(227, 209)}}
+      << TExpectedList{{uk, 2, "picture-missing"}, {ru, 2, "picture-missing"}}
+      << "did you mean Ris/q1.JPG";
+  QTest::newRow("picture named .jpeg")
+      << TFiles{{"Ris/q1.jpg", {}}, {"Ris/Q1.jpeg", Jpeg(227, 209)}}
+      << TExpectedList{{uk, 2, "picture-missing"}, {ru, 2, "picture-missing"}}
+      << "did you mean Ris/Q1.jpeg";
+  QTest::newRow("PNG renamed to .jpg")
+      << TFiles{{"Ris/q1.jpg", Png()}}
+      << TExpectedList{{uk, 2, "picture-jpeg"}, {ru, 2, "picture-jpeg"}} << "JPEG error #53.";
+  QTest::newRow("picture of no bytes")
+      << TFiles{{"Ris/q1.jpg", QByteArray("")}}
+      << TExpectedList{{uk, 2, "picture-jpeg"}, {ru, 2, "picture-jpeg"}} << "JPEG error #42.";
+  QTest::newRow("EXIF orientation 6")
+      << TFiles{{"Ris/q1.jpg", WithExifOrientation6(Jpeg(227, 209))}}
+      << TExpectedList{{uk, 2, "exif"}, {ru, 2, "exif"}} << "";
+  QTest::newRow("4:3 photo") << TFiles{{"Ris/q1.jpg", Jpeg(320, 240)}}
+                             << TExpectedList{{uk, 2, "proportions"}, {ru, 2, "proportions"}}
+                             << "320 × 240";
+  QTest::newRow("trailing blank in a picture name")
+      << TFiles{{uk, "1\r\n" + CleanBlock("q1 ")}, {"Ris/q1 .jpg", Jpeg(227, 209)}}
+      << TExpectedList{{uk, 2, "picture-name-blanks"}} << "";
+  QTest::newRow("right answer repeated")
+      << TFiles{{uk, "1\r\n" + Block("q1", {kKyiv, kLviv, kOdesa, kKyiv, kDnipro})}}
+      << TExpectedList{{uk, 6, "right-repeated"}} << "";
+  QTest::newRow("answers differing by case")
+      << TFiles{{uk, "1\r\n" + Block("q1", {kKyiv, kLviv, kKyivLower, kKharkiv, kDnipro})}}
+      << TExpectedList{{uk, 5, "similar-answers"}} << "";
+  QTest::newRow("answers differing by a trailing blank")
+      << TFiles{{uk, "1\r\n" + Block("q1", {kKyiv, kLviv, kOdesa, kLviv + " ", kDnipro})}}
+      << TExpectedList{{uk, 6, "similar-answers"}} << "";
+  QTest::newRow("ampersand before a blank")
+      << TFiles{{uk, "1\r\n" + Block("q1", {kKyiv, "Tom & Jerry", kOdesa, kKharkiv, kDnipro})}}
+      << TExpectedList{{uk, 4, "ampersand"}} << "typing Space clicks";
+  QTest::newRow("one shortcut on two answers")
+      << TFiles{{uk, "1\r\n" + Block("q1", {"&a1", kLviv, "&A2", kKharkiv, kDnipro})}}
+      << TExpectedList{{uk, 3, "ampersand"}, {uk, 5, "ampersand"}, {uk, 5, "shortcut-clash"}} << "";
+  QTest::newRow("answer wider than its button")
+      << TFiles{{uk, "1\r\n" + Block("q1", {kKyiv, kLviv, QByteArray(40, 'W'), kKharkiv, kDnipro})}}
+      << TExpectedList{{uk, 5, "answer-too-wide"}} << "";
+  QTest::newRow("empty answer") << TFiles{{uk, "1\r\n" + Block("q1", {kKyiv, kLviv, "", kKharkiv,
+                                                                      kDnipro})}}
+                                << TExpectedList{{uk, 5, "empty-answer"}} << "";
+  QTest::newRow("Ukrainian only") << TFiles{{ru, {}}} << TExpectedList{{ru, 0, "one-language"}}
+                                  << "\"Ru\"";
+  QTest::newRow("no question file")
+      << TFiles{{ru, {}}, {uk, {}}}
+      << TExpectedList{{uk, 0, "no-question-file"}, {ru, 0, "no-question-file"}} << "";
+}
+
+void TestQuizToolCheck::findings() {
+  QFETCH(TFiles, changes);
+  QFETCH(TExpectedList, expected);
+  QFETCH(QString, mentions);
+
+  QTemporaryDir dir;
+  for (const auto& [path, bytes] : Folder(changes))
+    QVERIFY(WriteFileBytes(dir.filePath(path), bytes.toStdString()));
+  const TRun run = RunTool({"check", dir.path()});
+
+  QVERIFY2(Describe(run.Findings) == Describe(expected), qPrintable(run.Output));
+  bool anyError = false;
+  for (const QString& line : run.Output.split('\n')) anyError |= line.contains(": error: ");
+  QCOMPARE(run.Status, anyError ? 1 : 0);
+  if (!mentions.isEmpty()) QVERIFY2(run.Output.contains(mentions), qPrintable(run.Output));
+}
+
+void TestQuizToolCheck::statusWithoutRisFolder() {
+  QTemporaryDir dir;
+  QCOMPARE(RunTool({"check", dir.path()}).Status, 2);
+  // Without a folder argument the current folder is checked.
+  QVERIFY(WriteFileBytes(dir.filePath("Ris/vopruk.txt"), ("1\r\n" + CleanBlock()).toStdString()));
+  QVERIFY(WriteFileBytes(dir.filePath("Ris/voprru.txt"), ("1\r\n" + CleanBlock()).toStdString()));
+  QVERIFY(WriteFileBytes(dir.filePath("Ris/q1.jpg"), Jpeg(227, 209).toStdString()));
+  const TRun run = RunTool({"check"}, dir.path());
+  QCOMPARE(run.Status, 0);
+  QVERIFY2(run.Output.contains("Ris/vopruk.txt: playable, 1 question, count 1"),
+           qPrintable(run.Output));
+}
+
+void TestQuizToolCheck::sampleHasNoError() {
+  const TRun run = RunTool({"check", QFINDTESTDATA("../sample")});
+  QVERIFY2(run.Status == 0 && !run.Output.contains(": error: "), qPrintable(run.Output));
+  QVERIFY2(run.Output.contains("Ris/vopruk.txt: playable") &&
+               run.Output.contains("Ris/voprru.txt: playable"),
+           qPrintable(run.Output));
+}
+
+QTEST_MAIN(TestQuizToolCheck)
+#include "tst_quiztool_check.moc"

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// What `velmor-quiz check` finds in a quiz folder: the question files and pictures read the way
+// the quiz reads them, with the quiz's own line reader, count conversion, existence test and
+// JPEG path.
+
+enum class TSeverity { Warning, Error };
+
+struct TFinding {
+  std::string File;  // relative to the quiz folder, "Ris/vopruk.txt"
+  int Line = 0;      // 1-based; 0 when the finding is about the whole file
+  int Question = 0;  // 1-based question block; 0 when outside any block
+  TSeverity Severity = TSeverity::Error;
+  std::string Kind;  // short stable name, printed in brackets at the end
+  std::string Text;  // UTF-8
+};
+
+struct TFileSummary {
+  std::string File;
+  bool Present = false;
+  int Errors = 0;
+  int Warnings = 0;
+  int Questions = 0;  // question blocks the quiz asks
+  std::string Count;  // the count line as the quiz reads it (UTF-8), empty when absent
+  bool CountValid = false;
+  int CountValue = 0;
+};
+
+struct TCheckReport {
+  std::vector<TFinding> Findings;
+  std::vector<TFileSummary> Files;
+  int Errors() const;
+};
+
+// Raised when the check cannot run at all (no Ris folder to read).
+struct TCheckFailure {
+  std::string Text;
+};
+
+// Checks FOLDER/Ris. Needs a QApplication for the answer buttons' font. Throws TCheckFailure.
+TCheckReport CheckFolder(const std::string& folder);
+
+// Prints every finding as "Ris/vopruk.txt:14: question 3: error: ... [kind]", then one summary
+// line per question file.
+void PrintReport(const TCheckReport& report, std::ostream& out);

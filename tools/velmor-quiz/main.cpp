@@ -1,0 +1,84 @@
+// velmor-quiz: makes and checks quiz folders for the quiz program.
+#include "Check.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char kUsage[] =
+    "usage: velmor-quiz check [FOLDER]\n"
+    "       velmor-quiz make SOURCE [FOLDER] [--lang uk|ru] [--from velmor|aiken]\n"
+    "                        [--substitute] [--force] [--launcher]\n"
+    "       velmor-quiz --help | --version\n"
+    "\n"
+    "check  reads FOLDER/Ris (default: the current folder) as the quiz will and reports every\n"
+    "       problem as FILE:LINE: question N: error|warning: TEXT [kind], then one line per\n"
+    "       question file. Exit status 0: no errors, 1: errors found, 2: could not run.\n"
+    "make   turns the UTF-8 text SOURCE into FOLDER/Ris (default: the current folder): the\n"
+    "       question file of the language (--lang, default uk) and one picture per question.\n"
+    "       See man velmor-quiz for the source format.\n";
+
+// Qt needs a platform even to measure text; a tool that runs over SSH or on a server must not
+// depend on a display, so the offscreen platform is the default.
+std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
+  // Qt's notes about the session (no runtime folder, no display) are no concern of a teacher.
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+      std::cerr << "velmor-quiz: " << message.toStdString() << "\n";
+  });
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  return std::make_unique<QApplication>(argc, argv);
+}
+
+int UsageError(const std::string& text) {
+  std::cerr << "velmor-quiz: " << text << "\n" << kUsage;
+  return 2;
+}
+
+int Check(const std::vector<std::string>& args) {
+  if (args.size() > 1) return UsageError("check takes at most one folder");
+  const std::string folder = args.empty() ? "." : args[0];
+  try {
+    const TCheckReport report = CheckFolder(folder);
+    PrintReport(report, std::cout);
+    return report.Errors() > 0 ? 1 : 0;
+  } catch (const TCheckFailure& failure) {
+    std::cerr << "velmor-quiz: " << failure.Text << "\n";
+    return 2;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  for (const std::string& arg : args) {
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (arg == "--version") {
+      std::puts("velmor-quiz " VELMOR_VERSION);
+      return 0;
+    }
+  }
+  if (args.empty()) return UsageError("no command given");
+  const std::string command = args[0];
+  args.erase(args.begin());
+  if (command != "check") return UsageError("unknown command \"" + command + "\"");
+
+  auto application = MakeApplication(argc, argv);
+  try {
+    return Check(args);
+  } catch (const std::exception& error) {
+    std::cerr << "velmor-quiz: " << error.what() << "\n";
+    return 2;
+  }
+}
