@@ -30,8 +30,15 @@ constexpr int kFileNotOpen = 103;
   throw EInOutError(kFileNotOpen, "I/O error " + std::to_string(kFileNotOpen));
 }
 
+// A count line longer than this is quoted by its beginning and an ellipsis (Windows-1251 0x85):
+// a line of megabytes would make an error box larger than the screen that takes minutes to
+// lay out.
+constexpr size_t kLongestQuotedLine = 300;
+
 [[noreturn]] void RaiseNotInteger(const std::string& text) {
-  throw EConvertError("'" + text + "' is not a valid integer value");
+  const std::string quoted =
+      text.size() <= kLongestQuotedLine ? text : text.substr(0, kLongestQuotedLine) + '\x85';
+  throw EConvertError("'" + quoted + "' is not a valid integer value");
 }
 
 // Appends the bytes of [begin, end) without carriage returns. Returns true when a Ctrl-Z was

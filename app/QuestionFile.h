@@ -55,7 +55,9 @@ std::string PicturePath(const std::string& name);
 std::vector<std::string> PictureCandidatePaths(const std::string& name);
 
 // The integer conversion of count lines. Throws EConvertError
-// ("'%s' is not a valid integer value") for text that is no whole number.
+// ("'%s' is not a valid integer value") for text that is no whole number. A text of more
+// than 300 bytes is quoted by its first 300 and "…" (byte 0x85), so that the box fits on the
+// screen.
 int32_t StrToInt(const std::string& text);
 
 // The error text of a failed open or read for a system error number.

@@ -9,6 +9,7 @@
 #include "platform/Exceptions.h"
 #include "platform/JPEGImage.h"
 
+#include <iconv.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <QImage>
@@ -78,14 +79,62 @@ inline std::string IntegerFault(const std::string& line) {
     got = StrToInt(line);
   } catch (const EConvertError& e) {
     if (valid) return "StrToInt rejected a whole number";
-    if (e.Message() != "'" + line + "' is not a valid integer value")
-      return "StrToInt's error does not quote the whole line";
+    // Lines of up to 300 bytes are quoted whole, longer ones by their first 300 and "…".
+    const std::string quoted = line.size() <= 300 ? line : line.substr(0, 300) + "\x85";
+    if (e.Message() != "'" + quoted + "' is not a valid integer value")
+      return "StrToInt's error does not quote the line as it should";
     return "";
   }
   if (!valid) return "StrToInt accepted " + std::to_string(got) + " from no whole number";
   if (got != expected)
     return "StrToInt gave " + std::to_string(got) + " for " + std::to_string(expected);
   if (StrToInt(std::to_string(got)) != got) return "StrToInt does not read back its value";
+  return "";
+}
+
+// The UTF-8 of Windows-1251 bytes by the C library's converter, independent of the program's
+// own code page table. The converter knows no 0x98, which the code page leaves unassigned and
+// the program keeps as U+0098.
+inline std::string Utf8ByIconv(const std::string& bytes) {
+  static const iconv_t converter = iconv_open("UTF-8", "CP1251");
+  if (converter == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no CP1251 converter");
+  std::string utf8;
+  for (size_t start = 0;;) {
+    const size_t found = bytes.find('\x98', start);
+    const size_t stop = found == std::string::npos ? bytes.size() : found;
+    std::string in = bytes.substr(start, stop - start);
+    std::string out(in.size() * 3, '\0');
+    char* inPointer = in.data();
+    char* outPointer = out.data();
+    size_t inLeft = in.size(), outLeft = out.size();
+    if (::iconv(converter, &inPointer, &inLeft, &outPointer, &outLeft) == size_t(-1))
+      throw std::runtime_error("CP1251 conversion failed");
+    utf8.append(out.data(), out.size() - outLeft);
+    if (found == std::string::npos) return utf8;
+    utf8 += "\xC2\x98";
+    start = found + 1;
+  }
+}
+
+// Checks the paths a line gives as a picture name: none for a name holding a NUL; else first
+// the name in UTF-8 with each backslash as a folder separator, then the bytes with separators,
+// then (for a name with a backslash) the bytes as they are, each between "Ris/" and ".jpg".
+inline std::string PictureFault(const std::string& line) {
+  const std::vector<std::string> paths = PictureCandidatePaths(line);
+  if (line.find('\0') != std::string::npos) {
+    if (!paths.empty()) return "a picture name with a NUL byte gives a path";
+    if (!PicturePath(line).empty()) return "a picture name with a NUL byte names a file";
+    return "";
+  }
+  std::string separated = line;
+  std::replace(separated.begin(), separated.end(), '\\', '/');
+  std::vector<std::string> expected = {"Ris/" + Utf8ByIconv(separated) + ".jpg"};
+  for (const std::string& form : {separated, line}) {
+    const std::string path = "Ris/" + form + ".jpg";
+    if (std::find(expected.begin(), expected.end(), path) == expected.end())
+      expected.push_back(path);
+  }
+  if (paths != expected) return "the picture paths differ from the rule";
   return "";
 }
 
@@ -138,7 +187,8 @@ inline std::string LinesFault(const std::string& bytes, bool convert) {
       return "line " + std::to_string(index) + " reads as " + std::to_string(line.size()) +
              " bytes, expected " + std::to_string(expected.size());
     if (convert) {
-      const std::string fault = IntegerFault(line);
+      std::string fault = IntegerFault(line);
+      if (fault.empty()) fault = PictureFault(line);
       if (!fault.empty()) return "line " + std::to_string(index) + ": " + fault;
     }
     if (lineFeed == end) break;
@@ -162,8 +212,8 @@ inline std::string BoundaryFiller(size_t at) {
 }
 
 // The input is read as a question file twice: as it is, with every line also converted as a
-// count line, and behind a filler that puts one of its bytes (chosen by its first byte) at the
-// reader's chunk boundary.
+// count line and taken as a picture name, and behind a filler that puts one of its bytes (chosen by
+// its first byte) at the reader's chunk boundary.
 inline std::string QuestionFileFault(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   std::string fault = LinesFault(bytes, true);

@@ -187,10 +187,18 @@ int main(int argc, char** argv) {
            "A\rB\nC\r\r\n\r\nD\x1a"
            "E\r\nF\x1a\rG\x1aH\nI\n\x1a");
   seedFile("no-final-line-feed", "1\nq01uk\nlast answer");
+  // Picture names: a NUL after a name and before a way out of Ris, subfolders after
+  // backslashes, and Windows-1251 names (питання, тема\питання, ґанок, and the unassigned 0x98).
+  const char pictureNames[] =
+      "4\nq1.jpg\0\n../../../../etc/passwd\0\ntema\\q1\n\xef\xe8\xf2\xe0\xed\xed\xff\n"
+      "\xf2\xe5\xec\xe0\\\xef\xe8\xf2\xe0\xed\xed\xff\n\xb4\xe0\xed\xee\xea\n\\\\a\\\n\x98\\\x85\n";
+  seedFile("picture-names", std::string(pictureNames, sizeof pictureNames - 1));
 
   // Hostile question files: a megabyte without a line feed, storms of Ctrl-Z, carriage
   // returns and line feeds.
   Write(regressText, "megabyte-line", Text(std::string(1 << 20, '7')));
+  // A count line just past the length that the conversion error quotes whole.
+  Write(regressText, "count-line-past-quote", Text(std::string(301, '9') + "x\n1\n"));
   std::string storm;
   for (int i = 0; i < 4096; ++i) storm += i % 7 ? "\x1a" : i % 3 ? "\r\x1a\n" : "\n";
   Write(regressText, "ctrlz-storm", Text(storm));

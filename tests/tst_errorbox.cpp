@@ -1,5 +1,6 @@
 // The default error box: its text and caption rules, the event boundary that catches errors,
 // and the real modal box.
+#include "app/QuestionFile.h"
 #include "platform/ErrorBox.h"
 #include "platform/Exceptions.h"
 #include "platform/Win1251.h"
@@ -8,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -99,6 +101,35 @@ private slots:
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(buttons, 1);
     QVERIFY(modal);
+  }
+
+  // A count line of a megabyte is quoted by its beginning: the real box fits on the screen.
+  void realBoxOfAHugeCountLineFitsTheScreen() {
+    QRect box, screen;
+    QString text;
+    QTimer::singleShot(0, [&] {
+      auto* seen = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!seen) return;
+      // The client area: Qt limits it to the screen's width, the frame is the window manager's.
+      box = seen->geometry();
+      screen = seen->screen()->availableGeometry();
+      text = seen->text();
+      seen->button(QMessageBox::Ok)->click();
+    });
+    try {
+      StrToInt(std::string(1024 * 1024, '7'));
+      QFAIL("no EConvertError");
+    } catch (const EConvertError& error) {
+      ShowException(error);
+    }
+    QVERIFY(!box.isEmpty());
+    QVERIFY2(box.width() <= screen.width() && box.height() <= screen.height(),
+             qPrintable(QStringLiteral("box %1x%2 at %3,%4")
+                            .arg(box.width())
+                            .arg(box.height())
+                            .arg(box.x())
+                            .arg(box.y())));
+    QCOMPARE(text, "'" + QString(300, '7') + QString::fromUtf8("…' is not a valid integer value."));
   }
 };
 

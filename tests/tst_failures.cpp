@@ -464,6 +464,9 @@ void TestFailures::hostileInput_data() {
       {"'дванадцять' is not a valid integer value."}, TEnd().FileOpen());
   row("count line with a trailing blank", {{Questions("1 \n" + Block(1))}}, "start",
       {"'1 ' is not a valid integer value."}, TEnd().FileOpen());
+  // A line of megabytes is quoted by its first 300 characters and an ellipsis.
+  row("count line of 10 MB", {{Questions(kHuge.toLatin1() + "\n" + Block(1))}}, "start",
+      {"'" + QString(300, 'x') + "…' is not a valid integer value."}, TEnd().FileOpen());
   // A count of 0 modulo 256 divides 0 by 0 at the first question, after its picture loaded.
   row("count 0", {{Questions("0\n" + Block(1)), Picture("q1", GreenJpeg())}}, "start", {invalidOp},
       TEnd().FileOpen().Shows(TShown::Green));

@@ -54,6 +54,8 @@ private slots:
   void strToInt_rejected_data();
   void strToInt_rejected();
   void strToInt_keepsLowEightBits();
+  void strToInt_longLineQuotesItsBeginning_data();
+  void strToInt_longLineQuotesItsBeginning();
 
   void openErrors_data();
   void openErrors();
@@ -291,6 +293,33 @@ void TestQuestionFile::strToInt_keepsLowEightBits() {
   QCOMPARE(uint8_t(StrToInt("300")), uint8_t(44));
   QCOMPARE(uint8_t(StrToInt("-1")), uint8_t(255));
   QCOMPARE(uint8_t(StrToInt("$1FF")), uint8_t(255));
+}
+
+void TestQuestionFile::strToInt_longLineQuotesItsBeginning_data() {
+  QTest::addColumn<QByteArray>("text");
+  QTest::addColumn<QByteArray>("quoted");
+
+  const QByteArray ellipsis = "\x85";
+  const QByteArray longest = QByteArray(299, '7') + "x";
+  QTest::newRow("300 bytes, whole") << longest << longest;
+  QTest::newRow("301 bytes") << longest + "7" << longest + ellipsis;
+  QTest::newRow("digits, then a blank past the limit")
+      << QByteArray(400, '1') + " " << QByteArray(300, '1') + ellipsis;
+  QTest::newRow("blanks, then Cyrillic words") << QByteArray(298, ' ') + "\xE4\xE2\xE0 \xF1\xF2\xEE"
+                                               << QByteArray(298, ' ') + "\xE4\xE2" + ellipsis;
+  QTest::newRow("10 MB") << QByteArray(10 * 1024 * 1024, 'q') << QByteArray(300, 'q') + ellipsis;
+}
+
+void TestQuestionFile::strToInt_longLineQuotesItsBeginning() {
+  QFETCH(QByteArray, text);
+  QFETCH(QByteArray, quoted);
+  try {
+    StrToInt(Bytes(text));
+    QFAIL("no EConvertError");
+  } catch (const EConvertError& error) {
+    QCOMPARE(QByteArray::fromStdString(error.Message()),
+             "'" + quoted + "' is not a valid integer value");
+  }
 }
 
 void TestQuestionFile::openErrors_data() {
