@@ -5,6 +5,9 @@
 //     of the rectangle's pixels have exactly that colour.
 //   smoke_xwindow diff <a.png> <b.png> [<name>=<x>,<y>,<w>,<h>]...
 //     prints "<name> <n> <total>" for each rectangle: how many of its pixels differ.
+//   smoke_xwindow like <picture.png> <x>,<y>,<w>,<h> <reference>
+//     prints the mean difference per colour channel (0 to 255) between that rectangle of the
+//     picture and the reference picture scaled smoothly to the rectangle's size.
 //   smoke_xwindow sync <window-id> [<timeout-ms>]
 //     pings the window's event loop as a window manager does (_NET_WM_PING) and waits for the
 //     answers; fails when none comes in time. Three round trips in a row, so that the input
@@ -126,6 +129,35 @@ int Diff(int argc, char** argv) {
   return 0;
 }
 
+int Like(int argc, char** argv) {
+  TQuery area;
+  if (argc != 5 ||
+      !ParseQuery(QStringLiteral("area=") + QString::fromLocal8Bit(argv[3]), false, area))
+    return 2;
+  const QImage picture =
+      QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
+  const QImage reference = QImage(QString::fromLocal8Bit(argv[4]));
+  if (picture.isNull() || reference.isNull() || !picture.rect().contains(area.Area) ||
+      area.Area.isEmpty()) {
+    std::fprintf(stderr, "xwindow: cannot compare %s with %s\n", argv[2], argv[4]);
+    return 1;
+  }
+  const QImage scaled =
+      reference.scaled(area.Area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+          .convertToFormat(QImage::Format_RGB32);
+  double sum = 0;
+  for (int y = 0; y < scaled.height(); ++y) {
+    for (int x = 0; x < scaled.width(); ++x) {
+      const QRgb a = picture.pixel(area.Area.x() + x, area.Area.y() + y);
+      const QRgb b = scaled.pixel(x, y);
+      sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+             std::abs(qBlue(a) - qBlue(b));
+    }
+  }
+  std::printf("%.1f\n", sum / (3.0 * scaled.width() * scaled.height()));
+  return 0;
+}
+
 class TConnection {
 public:
   TConnection() : FConnection(xcb_connect(nullptr, &FScreenNumber)) {}
@@ -241,6 +273,7 @@ int main(int argc, char** argv) {
   int result = 2;
   if (command == "grab") result = Grab(argc, argv);
   if (command == "diff") result = Diff(argc, argv);
+  if (command == "like") result = Like(argc, argv);
   if (command == "sync") result = Sync(argc, argv);
   if (command == "close") result = Close(argc, argv);
   if (result == 2) {
@@ -248,6 +281,7 @@ int main(int argc, char** argv) {
                  "usage: smoke_xwindow grab <window-id> <picture.png> "
                  "[<name>=<x>,<y>,<w>,<h>:<r>,<g>,<b>]...\n"
                  "       smoke_xwindow diff <a.png> <b.png> [<name>=<x>,<y>,<w>,<h>]...\n"
+                 "       smoke_xwindow like <picture.png> <x>,<y>,<w>,<h> <reference>\n"
                  "       smoke_xwindow sync <window-id> [<timeout-ms>]\n"
                  "       smoke_xwindow close <window-id>\n");
   }
