@@ -47,8 +47,10 @@ done
 [ -x "$root/bin/velmor" ] || fail "bin/velmor is not executable"
 if [ "$with_tool" = 1 ]; then
   [ -x "$root/bin/velmor-quiz" ] || fail "bin/velmor-quiz is not installed"
-  [ -f "$root/share/man/man1/velmor-quiz.1.gz" ] || fail "velmor-quiz.1.gz is not installed"
 fi
+for page in "$(dirname "$0")"/../man/*.1; do
+  [ -f "$root/share/man/man1/$(basename "$page").gz" ] || fail "$(basename "$page") is not installed"
+done
 for gz in "$root"/share/man/man1/*.gz "$root/share/doc/velmor/changelog.gz"; do
   gzip -t "$gz" || fail "$gz is not gzip data"
 done
