@@ -41,10 +41,11 @@ TLabel* MakeLabel(QWidget* parent, int left, int top, int width, int height, con
   return label;
 }
 
-TProgressBar* MakeBar(QWidget* parent, int left) {
+TProgressBar* MakeBar(QWidget* parent, int left, TColor color) {
   auto* bar = new TProgressBar(parent);
   bar->SetBounds(left, 26, 17, 197);
   bar->SetStep(1);
+  bar->SetBarColor(color);
   return bar;
 }
 
@@ -121,8 +122,9 @@ void TForm1::CreateLayout() {
   Panel6 = MakePanel(this, 259, 9, 17, 17, bvLowered, bvNone, 1, clRed, counterBlack, "0");
   for (TPanel* counter : {Panel2, Panel3, Panel5, Panel6}) counter->SetTabStop(true);
 
-  ProgressBar1 = MakeBar(this, 9);
-  ProgressBar2 = MakeBar(this, 259);
+  // Right answers grow green on the left, wrong ones red on the right, like their counters.
+  ProgressBar1 = MakeBar(this, 9, clGreen);
+  ProgressBar2 = MakeBar(this, 259, clRed);
 
   xpButton1 = MakeButton(this, 82, 393, 105, 26, clRed, "Почати");
   xpButton1->SetEnabled(false);

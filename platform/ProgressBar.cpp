@@ -1,6 +1,10 @@
 #include "platform/ProgressBar.h"
 
+#include "platform/Canvas.h"
+
+#include <QPainter>
 #include <algorithm>
+#include <cstdint>
 
 TProgressBar::TProgressBar(QWidget* parent) : QProgressBar(parent) {
   setOrientation(Qt::Vertical);
@@ -37,4 +41,21 @@ void TProgressBar::ApplyRange() {
     setValue(FPosition);
   }
   setUpdatesEnabled(updates);
+}
+
+// Qt's styles draw the bar in their own colours and shading; the bar colour must show as it is.
+void TProgressBar::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const int w = width(), h = height();
+  if (w <= 0 || h <= 0) return;
+  painter.fillRect(0, 0, w, h, ToQColor(clBtnHighlight));
+  painter.fillRect(0, 0, w - 1, 1, ToQColor(clBtnShadow));
+  painter.fillRect(0, 0, 1, h - 1, ToQColor(clBtnShadow));
+  const int innerW = w - 2, innerH = h - 2;
+  if (innerW <= 0 || innerH <= 0) return;
+  painter.fillRect(1, 1, innerW, innerH, ToQColor(clBtnFace));
+  if (FMax <= 0) return;
+  // Rounded to the nearest row, a half away from zero.
+  const int filled = int((int64_t(innerH) * FPosition * 2 + FMax) / (int64_t(FMax) * 2));
+  if (filled > 0) painter.fillRect(1, 1 + innerH - filled, innerW, filled, ToQColor(FBarColor));
 }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "platform/Types.h"
+
 #include <QProgressBar>
 
-// A vertical, smooth progress bar whose position stays within 0 ... Max. A maximum of 0 shows
-// an empty bar, never a busy animation.
+// A vertical, smooth progress bar whose position stays within 0 ... Max, drawn by the platform
+// itself: a sunken one-pixel edge around the button face, filled from the bottom in the bar
+// colour in proportion to Position / Max. A maximum of 0 shows an empty bar, never a busy
+// animation.
 class TProgressBar : public QProgressBar {
   Q_OBJECT
 
@@ -20,6 +24,12 @@ public:
   void SetStep(int step) { FStep = step; }
   // Advances the position by one step, stopping at the maximum.
   void StepIt();
+  // The colour of the filled part; shows at the bar's next paint.
+  void SetBarColor(TColor color) { FBarColor = color; }
+  TColor BarColor() const { return FBarColor; }
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
 
 private:
   void ApplyRange();
@@ -27,4 +37,5 @@ private:
   int FMax = 100;
   int FPosition = 0;
   int FStep = 10;
+  TColor FBarColor = clNavy;
 };

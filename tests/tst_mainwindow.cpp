@@ -1,4 +1,4 @@
-// The main window's fixed layout: geometry, captions, fonts, stacking, tab order and focus.
+// The main window's fixed layout: geometry, captions, fonts, bars, stacking, tab order and focus.
 #include "app/QuizState.h"
 #include "app/Unit1.h"
 #include "platform/Win1251.h"
@@ -226,6 +226,62 @@ private slots:
     QCOMPARE(QApplication::focusWidget(), form->xpButton1);
     QVERIFY(!form->Panel1->focusPolicy());
     QVERIFY(!form->Panel4->focusPolicy());
+  }
+
+  // Each bar inside its sunken one-pixel edge: the button face, filled from the bottom in
+  // its colour, Position / Max of the 195 inner rows rounded to the nearest.
+  void bars_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QRgb>("colour");
+    QTest::addColumn<int>("firstFilledRow");  // 196: none
+    const QRgb green = qRgb(0, 128, 0), red = qRgb(255, 0, 0);
+    QTest::newRow("right answers, 3 of 10: 58.5 rows") << "ProgressBar1" << 10 << 3 << green << 137;
+    QTest::newRow("wrong answers, 3 of 10") << "ProgressBar2" << 10 << 3 << red << 137;
+    QTest::newRow("wrong answers, 1 of 3: 65 rows") << "ProgressBar2" << 3 << 1 << red << 131;
+    QTest::newRow("all right") << "ProgressBar1" << 7 << 7 << green << 1;
+    QTest::newRow("1 of 255: 0.76 rows") << "ProgressBar1" << 255 << 1 << green << 195;
+    QTest::newRow("1 of 400: 0.49 rows") << "ProgressBar1" << 400 << 1 << green << 196;
+    QTest::newRow("2 of 255: 1.53 rows") << "ProgressBar2" << 255 << 2 << red << 194;
+    QTest::newRow("maximum 0 is empty") << "ProgressBar2" << 0 << 5 << red << 196;
+    QTest::newRow("none yet") << "ProgressBar1" << 10 << 0 << green << 196;
+  }
+  void bars() {
+    QFETCH(QString, name);
+    QFETCH(int, max);
+    QFETCH(int, position);
+    QFETCH(QRgb, colour);
+    QFETCH(int, firstFilledRow);
+    auto* bar = static_cast<TProgressBar*>(ByName(name));
+    bar->SetMax(max);
+    bar->SetPosition(position);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    const QImage image =
+        form->screen()
+            ->grabWindow(form->winId(), bar->x(), bar->y(), bar->width(), bar->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(image.size(), QSize(17, 197));
+    auto rgb = [](TColor c) {
+      const TColor p = ColorToRGB(c);
+      return qRgb(GetRValue(p), GetGValue(p), GetBValue(p));
+    };
+    for (int y = 0; y < 197; ++y)
+      for (int x = 0; x < 17; ++x) {
+        QRgb want = y >= firstFilledRow ? colour : rgb(clBtnFace);
+        if (x == 16 || y == 196)
+          want = rgb(clBtnHighlight);
+        else if (x == 0 || y == 0)
+          want = rgb(clBtnShadow);
+        if (image.pixel(x, y) != want)
+          QFAIL(qPrintable(QStringLiteral("(%1, %2) is %3, expected %4")
+                               .arg(x)
+                               .arg(y)
+                               .arg(image.pixel(x, y), 0, 16)
+                               .arg(want, 0, 16)));
+      }
   }
 
   void quizStateStartsZeroed() {
