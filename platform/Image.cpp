@@ -21,6 +21,14 @@ TJPEGImage& TImage::Picture() { return FPicture; }
 
 void TImage::LoadFromFile(const std::string& path) {
   FPicture.LoadFromFile(path);
+  if (FShowQueued) return;
+  FShowQueued = true;
+  QMetaObject::invokeMethod(this, &TImage::ShowLoadedPicture, Qt::QueuedConnection);
+}
+
+void TImage::ShowLoadedPicture() {
+  FShowQueued = false;
+  FShownChange = FPicture.ChangeCount();
   update();
 }
 
@@ -32,6 +40,7 @@ void TImage::LoadFromResource(const QString& qrcPath) {
   }
   const QByteArray bytes = file.readAll();
   FPicture.LoadFromBytes(std::vector<unsigned char>(bytes.begin(), bytes.end()));
+  if (!FShowQueued) FShownChange = FPicture.ChangeCount();
   update();
 }
 
@@ -43,6 +52,8 @@ void TImage::paintEvent(QPaintEvent*) {
 }
 
 const QImage* TImage::StretchedPicture() {
+  // A picture loaded during the current event: the previous one stays until the event ends.
+  if (FShownChange != FPicture.ChangeCount()) return FStretched.isNull() ? nullptr : &FStretched;
   if (FStretchedChange != FPicture.ChangeCount()) {
     FStretchedChange = FPicture.ChangeCount();
     FStretched = QImage();

@@ -21,8 +21,11 @@ public:
   bool Visible() const;
 
   TJPEGImage& Picture();
-  // Loads the picture and marks the control for repaint; on failure the old picture stays and
-  // the error (EFOpenError, EJPEG) goes to the caller.
+  // Loads the picture; on failure the old picture stays and the error (EFOpenError, EJPEG)
+  // goes to the caller. The control is marked for repaint only once the current event has been
+  // handled, and until then paints the picture it showed before: a repaint at once of another
+  // control later in the same handler, which also paints every region already marked, must not
+  // decode a big picture before that control shows.
   void LoadFromFile(const std::string& path);
   // The same for a built-in picture of the program's resources.
   void LoadFromResource(const QString& qrcPath);
@@ -35,11 +38,16 @@ protected:
 
 private:
   const QImage* StretchedPicture();
+  void ShowLoadedPicture();
 
   TJPEGImage FPicture;
   // The picture scaled to the control's size, kept until the picture or the size changes.
   QImage FStretched;
   int FStretchedChange = -1;
+  // The load whose picture paints show; behind the picture's own count while a load waits for
+  // the end of the event.
+  int FShownChange = 0;
+  bool FShowQueued = false;
   // Set when decoding the current picture failed; it is then not drawn, nor tried again.
   bool FDrawFailed = false;
   int FPaintCount = 0;

@@ -132,6 +132,7 @@ private slots:
   void imageStretchesPictureOverControl();
   void imageWithoutPictureShowsWhatLiesBeneath();
   void imageReportsDrawErrorOnceAfterPaint();
+  void imageShowsLoadedPictureOnceEventIsOver();
   void imageVisibleIsItsOwnFlag();
   void imageLoadsBuiltInPicture();
 };
@@ -361,6 +362,7 @@ void TestJPEG::imageStretchesPictureOverControl() {
   TImage image(&window);
   image.SetBounds(10, 20, 227, 209);
   image.LoadFromFile(path.toStdString());
+  QCoreApplication::sendPostedEvents();
   const QImage shown = image.grab().toImage();
   QCOMPARE(shown.size(), QSize(227, 209));
   QVERIFY(image.PaintCount() > 0);
@@ -397,6 +399,7 @@ void TestJPEG::imageReportsDrawErrorOnceAfterPaint() {
   image.SetBounds(0, 0, 64, 48);
 
   image.LoadFromFile(empty.toStdString());
+  QCoreApplication::sendPostedEvents();
   image.grab();
   QVERIFY(reporter.Texts.empty());
   QCoreApplication::processEvents();
@@ -409,11 +412,36 @@ void TestJPEG::imageReportsDrawErrorOnceAfterPaint() {
   QCOMPARE(reporter.Texts.size(), size_t(1));
 
   image.LoadFromFile(good.toStdString());
+  QCoreApplication::sendPostedEvents();
   CheckQuadrants(image.grab().toImage(), false, 8);
   image.LoadFromFile(empty.toStdString());
+  QCoreApplication::sendPostedEvents();
   image.grab();
   QCoreApplication::processEvents();
   QCOMPARE(reporter.Texts.size(), size_t(2));
+}
+
+// A paint during the event that loaded a picture (a repaint at once elsewhere in the window
+// sweeps in every region marked before it) shows the previous picture and decodes nothing.
+void TestJPEG::imageShowsLoadedPictureOnceEventIsOver() {
+  QTemporaryDir dir;
+  const QString first = dir.filePath("first.jpg");
+  const QString second = dir.filePath("second.jpg");
+  QVERIFY(WriteFileBytes(first, AsString(Encode(64, 48))));
+  QVERIFY(WriteFileBytes(second, AsString(Encode(64, 48, {TJpegColor::Gray}))));
+  QWidget window;
+  TImage image(&window);
+  image.SetBounds(0, 0, 64, 48);
+  image.LoadFromFile(first.toStdString());
+  QCoreApplication::sendPostedEvents();
+  CheckQuadrants(image.grab().toImage(), false, 8);
+
+  image.LoadFromFile(second.toStdString());
+  const int paints = image.PaintCount();
+  CheckQuadrants(image.grab().toImage(), false, 8);
+  QVERIFY(image.PaintCount() > paints);
+  QCoreApplication::sendPostedEvents();
+  CheckQuadrants(image.grab().toImage(), true, 8);
 }
 
 void TestJPEG::imageVisibleIsItsOwnFlag() {

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -104,6 +105,7 @@ private:
   void ClickAnswer(TxpButton* button);
   void PressStart();
   QList<int> AnswerPaints() const;
+  QRgb PictureOnScreen() const;
   std::array<TxpButton*, 5> AnswerButtons() const;
   QString NameOf(QWidget* widget) const;
 
@@ -123,6 +125,8 @@ private:
   // Paint counts of the five answer buttons as a handler starts and as it returns.
   QList<int> FPaintsAtEntry;
   QList<int> FPaintsAtExit;
+  // The centre of the picture area on screen as a handler returns.
+  QRgb FPictureAtExit = 0;
   int FAnswerHandlerRuns = 0;
 };
 
@@ -146,6 +150,7 @@ void TestQuiz::init() {
       FPaintsAtExit.clear();
       (form.get()->*handler)(Sender);
       FPaintsAtExit = AnswerPaints();
+      FPictureAtExit = PictureOnScreen();
     };
   };
   form->xpButton1->OnClick = watch(&TForm1::xpButton1Click);
@@ -182,6 +187,14 @@ QList<int> TestQuiz::AnswerPaints() const {
   QList<int> paints;
   for (TxpButton* button : AnswerButtons()) paints.push_back(button->PaintCount());
   return paints;
+}
+
+QRgb TestQuiz::PictureOnScreen() const {
+  const QPoint centre = form->Image1->mapTo(form.get(), form->Image1->rect().center());
+  return form->screen()
+      ->grabWindow(form->winId(), centre.x(), centre.y(), 1, 1)
+      .toImage()
+      .pixel(0, 0);
 }
 
 QString TestQuiz::NameOf(QWidget* widget) const {
@@ -255,14 +268,17 @@ void TestQuiz::ClickAnswer(TxpButton* button) {
     QVERIFY2(after[i] > FPaintsAtExit[i], qPrintable(QString("xpButton%1").arg(i + 2)));
 }
 
-// A press that shows a question writes the five answer captions, each drawn at once.
+// A press that shows a question writes the five answer captions, each drawn at once. A new
+// picture shows only after the handler: the answers are on screen before it is decoded.
 void TestQuiz::PressStart() {
+  const QRgb pictureBefore = PictureOnScreen();
   Click(form->xpButton1);
   Settle();
   if (!QuizState.AnswerPending) return;
   QCOMPARE(FPaintsAtExit.size(), 5);
   for (int i = 0; i < 5; ++i)
     QVERIFY2(FPaintsAtExit[i] > FPaintsAtEntry[i], qPrintable(QString("xpButton%1").arg(i + 2)));
+  if (PictureOnScreen() != pictureBefore) QCOMPARE(FPictureAtExit, pictureBefore);
 }
 
 // Steps: "uk"/"ru" click a language box, "uk-space" ticks "Uk" with Space, "go" clicks
