@@ -1,0 +1,599 @@
+#include "support/QuizWindow.h"
+
+#include "app/QuizState.h"
+#include "platform/Win1251.h"
+#include "support/JpegWriter.h"
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScreen>
+#include <QtTest>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+const QString kHuge = "{10MB}";
+constexpr int kHugeSize = 10 * 1024 * 1024;
+
+const QRgb kGreen = qRgb(30, 200, 60);
+const QRgb kBlue = qRgb(40, 60, 210);
+const QRgb kAmber = qRgb(230, 160, 20);
+const QRgb kPurple = qRgb(140, 40, 160);
+const QRgb kGrey = qRgb(128, 128, 128);
+
+const QString kStart = "Почати";
+const QString kNextUk = "Далі";
+const QString kNextRu = "Далее";
+const QString kNoQuestionFile = "Текстовий файл не знайдено!";
+const QString kNoPicture = "Графічний файл не знайдено!";
+const QString kInvalidOp = "Invalid floating point operation.";
+const QString kNovice = "Ваш статус: \"Профан!\"";
+const QString kOperator = "Статус: \"Оператор ПК!\"";
+const QString kDirector = "Статус: \"Директор Microsoft!\"";
+const QString kJuniorUk = "Статус: \"Молодший спеціаліст!\"";
+const QString kSeniorUk = "Статус: \"Старший спеціаліст!\"";
+const QString kJuniorRu = "Статус: \"Младший специалист!\"";
+const QString kSeniorRu = "Статус: \"Старший специалист!\"";
+
+namespace {
+
+QByteArray ExpandBytes(QByteArray bytes) {
+  return bytes.replace(kHuge.toLatin1(), QByteArray(kHugeSize, 'x'));
+}
+
+// Long captions are shown by their start and length only.
+QString Short(const QString& text) {
+  if (text.size() <= 80) return '"' + text + '"';
+  return QStringLiteral("\"%1...\" (%2 characters)").arg(text.left(40)).arg(text.size());
+}
+
+bool Near(QRgb a, QRgb b) {
+  return std::abs(qRed(a) - qRed(b)) <= 12 && std::abs(qGreen(a) - qGreen(b)) <= 12 &&
+         std::abs(qBlue(a) - qBlue(b)) <= 12;
+}
+
+QString Hex(QRgb c) { return QStringLiteral("#%1").arg(c & 0xFFFFFF, 6, 16, QChar('0')); }
+
+QByteArray AsByteArray(const TJpegBytes& bytes) {
+  return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+}
+
+// The built-in title picture as the question area shows it, to tell whether it is still there.
+const QImage& TitleOnScreen() {
+  static const QImage title = [] {
+    TImage reference(nullptr);
+    reference.SetBounds(0, 0, 227, 209);
+    reference.LoadFromResource(":/resources/title.jpg");
+    return reference.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  }();
+  return title;
+}
+
+}  // namespace
+
+TFile Bytes(const QString& path, const QByteArray& bytes) { return {path, TKind::Bytes, bytes}; }
+TFile Folder(const QString& path) { return {path, TKind::Folder, {}}; }
+TFile Locked(const QString& path, const QByteArray& bytes) { return {path, TKind::Locked, bytes}; }
+TFile Link(const QString& path, const QByteArray& target) { return {path, TKind::Link, target}; }
+TFile Socket(const QString& path) { return {path, TKind::Socket, {}}; }
+TFile Fifo(const QString& path) { return {path, TKind::Fifo, {}}; }
+TFile Loop(const QString& path) { return Link(path, QFileInfo(path).fileName().toLatin1()); }
+TFile Questions(const QByteArray& text) { return Bytes("Ris/vopruk.txt", text); }
+TFile QuestionsRu(const QByteArray& text) { return Bytes("Ris/voprru.txt", text); }
+TFile Picture(const QString& name, const QByteArray& bytes) {
+  return Bytes("Ris/" + name + ".jpg", bytes);
+}
+
+bool WriteFile(const TFile& file) {
+  const QString path = QDir::current().filePath(file.Path);
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  switch (file.Kind) {
+    case TKind::Folder:
+      return QDir().mkpath(path);
+    case TKind::Link:
+      return ::symlink(file.Bytes.constData(), QFile::encodeName(path).constData()) == 0;
+    case TKind::Fifo:
+      return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    case TKind::Socket: {
+      // Bound and closed: the socket file stays behind.
+      sockaddr_un address{};
+      address.sun_family = AF_UNIX;
+      const QByteArray name = QFile::encodeName(file.Path);
+      if (size_t(name.size()) >= sizeof address.sun_path) return false;
+      std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+      const int handle = ::socket(AF_UNIX, SOCK_STREAM, 0);
+      const bool bound =
+          ::bind(handle, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+      ::close(handle);
+      return bound;
+    }
+    case TKind::Bytes:
+    case TKind::Locked: {
+      QFile::remove(path);
+      if (!WriteFileBytes(path, ExpandBytes(file.Bytes).toStdString())) return false;
+      return file.Kind == TKind::Bytes || QFile::setPermissions(path, {});
+    }
+  }
+  return false;
+}
+
+QString Expand(QString text) {
+  text.replace("{cwd}", QDir::currentPath());
+  return text.replace(kHuge, QString(kHugeSize, 'x'));
+}
+
+QByteArray Jpeg(int width, int height, QRgb color, bool arithmetic) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(color);
+  TJpegOptions options;
+  options.Arithmetic = arithmetic;
+  return AsByteArray(EncodeJpeg(image, options));
+}
+
+QByteArray GreenJpeg() { return Jpeg(64, 48, kGreen); }
+QByteArray BlueJpeg() { return Jpeg(80, 60, kBlue); }
+QString JpegError(int code) { return QStringLiteral("JPEG error #%1.").arg(code); }
+
+QStringList AnswersOf(int n) {
+  const QString i = QString::number(n);
+  return {"right " + i, "wrong " + i + "a", "wrong " + i + "b", "wrong " + i + "c",
+          "wrong " + i + "d"};
+}
+
+QByteArray Block(const QByteArray& picture, const QList<QByteArray>& answers) {
+  QByteArray block = picture + "\n";
+  for (const QByteArray& answer : answers) block += answer + "\n";
+  return block;
+}
+
+QByteArray Block(const QByteArray& picture, int n) {
+  QList<QByteArray> answers;
+  for (const QString& answer : AnswersOf(n)) answers << answer.toLatin1();
+  return Block(picture, answers);
+}
+
+QByteArray Block(int n) { return Block("q" + QByteArray::number(n), n); }
+
+QList<TFile> Quiz(const QByteArray& count, int questions, bool russian) {
+  static const QRgb colours[] = {kGreen, kBlue, kAmber, kPurple};
+  QByteArray text = count + "\n";
+  QList<TFile> pictures;
+  for (int n = 1; n <= questions; ++n) {
+    text += Block(n);
+    pictures << Picture(QString("q%1").arg(n), Jpeg(60 + n, 45, colours[std::min(n, 4) - 1]));
+  }
+  return QList<TFile>{russian ? QuestionsRu(text) : Questions(text)} + pictures;
+}
+
+QList<TFile> With(QList<TFile> files, const TFile& file) {
+  for (TFile& f : files) {
+    if (f.Path == file.Path) f = file;
+  }
+  return files;
+}
+
+QList<TFile> Without(QList<TFile> files, const QString& path) {
+  files.removeIf([&](const TFile& f) { return f.Path == path; });
+  return files;
+}
+
+TScreen& TScreen::Asked(const QStringList& answers) {
+  Answers = answers;
+  Pending = true;
+  Start = kNextUk;
+  return *this;
+}
+TScreen& TScreen::Buttons(const QStringList& captions) {
+  Answers = captions;
+  return *this;
+}
+TScreen& TScreen::StartButton(const QString& caption, bool enabled) {
+  Start = caption;
+  StartEnabled = enabled;
+  return *this;
+}
+TScreen& TScreen::Counts(int total, int remaining, int right, int wrong) {
+  Total = total;
+  Remaining = remaining;
+  Right = right;
+  Wrong = wrong;
+  Counter = QString::number(remaining);
+  return *this;
+}
+TScreen& TScreen::CounterShows(const QString& text) {
+  Counter = text;
+  return *this;
+}
+TScreen& TScreen::BarsShow(const QString& bars) {
+  Bars = bars;
+  return *this;
+}
+TScreen& TScreen::StatusShows(const QString& text) {
+  Status = text;
+  return *this;
+}
+TScreen& TScreen::Shows(TShown shown) {
+  Shown = shown;
+  return *this;
+}
+TScreen& TScreen::FileOpen() {
+  Open = true;
+  return *this;
+}
+TScreen& TScreen::Shuffled(const QStringList& captions) {
+  AtShuffle = captions;
+  return *this;
+}
+TScreen& TScreen::ColoursShow(const QString& colours) {
+  Colours = colours;
+  return *this;
+}
+TScreen& TScreen::Focused(const QString& control) {
+  Focus = control;
+  return *this;
+}
+TScreen& TScreen::Boxes(const QString& ticked, bool enabled) {
+  Ticked = ticked;
+  BoxesEnabled = enabled;
+  return *this;
+}
+TScreen& TScreen::CreditsShow() {
+  Credits = true;
+  return *this;
+}
+TScreen& TScreen::FlashedOnce(const QString& caption) {
+  Flashed = caption;
+  return *this;
+}
+TScreen& TScreen::WideCaption() {
+  Clipped = true;
+  return *this;
+}
+TScreen& TScreen::Ended(const QString& grade) {
+  Grade = grade;
+  Shown = TShown::Hidden;
+  AnswersEnabled = false;
+  Pending = false;
+  Open = false;
+  return *this;
+}
+
+TNoFreeDescriptor::TNoFreeDescriptor() {
+  if (::getrlimit(RLIMIT_NOFILE, &FSaved) != 0) return;
+  // The lowest free descriptor is what the next open would get.
+  const int lowestFree = ::dup(0);
+  if (lowestFree < 0) return;
+  ::close(lowestFree);
+  rlimit crowded = FSaved;
+  crowded.rlim_cur = rlim_t(lowestFree);
+  FActive = ::setrlimit(RLIMIT_NOFILE, &crowded) == 0;
+}
+
+TNoFreeDescriptor::~TNoFreeDescriptor() {
+  if (FActive) ::setrlimit(RLIMIT_NOFILE, &FSaved);
+}
+
+TQuizWindow::TQuizWindow(std::vector<int> draws) {
+  FPreviousFolder = QDir::currentPath();
+  if (!FFolder.isValid() || !QDir::setCurrent(FFolder.path())) return;
+  FPreviousRandom =
+      SetRandomSource([this, draws = std::move(draws), next = size_t(0)](int range) mutable {
+        if (next % draws.size() == 0) FAtShuffle << Win1251ToUnicode(form->xpButton2->Caption());
+        const int draw = draws[next++ % draws.size()];
+        return draw < range ? draw : 0;
+      });
+  form = std::make_unique<TForm1>();
+  form->xpButton2->installEventFilter(this);
+  auto watch = [this](auto handler) {
+    return [this, handler](TCustomControl* Sender) {
+      FPaintsAtEntry = AnswerPaints();
+      FPaintsAtExit.clear();
+      (form.get()->*handler)(Sender);
+      FPaintsAtExit = AnswerPaints();
+      FPictureAtExit = PictureOnScreen();
+    };
+  };
+  form->xpButton1->OnClick = watch(&TForm1::xpButton1Click);
+  for (TxpButton* button : AnswerButtons()) {
+    button->OnClick = [this, inner = watch(&TForm1::xpButtonClick)](TCustomControl* Sender) {
+      ++FAnswerHandlerRuns;
+      inner(Sender);
+    };
+  }
+  form->ShowCentered();
+  FReady = QTest::qWaitForWindowActive(form.get());
+  Settle();
+}
+
+TQuizWindow::~TQuizWindow() {
+  form.reset();
+  QuizState.Reset();
+  SetRandomSource(std::move(FPreviousRandom));
+  QDir::setCurrent(FPreviousFolder);
+}
+
+bool TQuizWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (form && watched == form->xpButton2 && event->type() == QEvent::Paint)
+    FPainted << Win1251ToUnicode(form->xpButton2->Caption());
+  return false;
+}
+
+std::array<TxpButton*, 5> TQuizWindow::AnswerButtons() const {
+  return {form->xpButton2, form->xpButton3, form->xpButton4, form->xpButton5, form->xpButton6};
+}
+
+QList<int> TQuizWindow::AnswerPaints() const {
+  QList<int> paints;
+  for (TxpButton* button : AnswerButtons()) paints.push_back(button->PaintCount());
+  return paints;
+}
+
+QRgb TQuizWindow::PictureOnScreen() const {
+  const QPoint centre = form->Image1->mapTo(form.get(), form->Image1->rect().center());
+  return form->screen()
+      ->grabWindow(form->winId(), centre.x(), centre.y(), 1, 1)
+      .toImage()
+      .pixel(0, 0);
+}
+
+QString TQuizWindow::NameOf(QWidget* widget) const {
+  const std::pair<QWidget*, const char*> names[] = {{form->xpButton1, "xpButton1"},
+                                                    {form->xpButton2, "xpButton2"},
+                                                    {form->xpButton3, "xpButton3"},
+                                                    {form->xpButton4, "xpButton4"},
+                                                    {form->xpButton5, "xpButton5"},
+                                                    {form->xpButton6, "xpButton6"},
+                                                    {form->xpCheckBox1, "xpCheckBox1"},
+                                                    {form->xpCheckBox2, "xpCheckBox2"},
+                                                    {form->Panel2, "Panel2"},
+                                                    {form->Panel3, "Panel3"},
+                                                    {form->Panel5, "Panel5"},
+                                                    {form->Panel6, "Panel6"},
+                                                    {form->ProgressBar1, "ProgressBar1"},
+                                                    {form->ProgressBar2, "ProgressBar2"}};
+  for (const auto& [w, name] : names) {
+    if (w == widget) return name;
+  }
+  return widget ? widget->metaObject()->className() : "none";
+}
+
+void TQuizWindow::Settle() {
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+}
+
+void TQuizWindow::Click(QWidget* control) {
+  QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                    control->mapTo(form.get(), control->rect().center()));
+  Settle();
+}
+
+QImage TQuizWindow::OnScreen(QWidget* control) const {
+  const QPoint at = control->mapTo(form.get(), QPoint(0, 0));
+  return form->screen()
+      ->grabWindow(form->winId(), at.x(), at.y(), control->width(), control->height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+// A press that shows a question writes the five answer captions, each drawn at once. A new
+// picture shows only after the handler: the answers are on screen before it is decoded.
+void TQuizWindow::PressStart() {
+  QVERIFY2(form->xpButton1->isEnabled(), "xpButton1 is disabled");
+  const QRgb pictureBefore = PictureOnScreen();
+  Click(form->xpButton1);
+  if (!QuizState.AnswerPending) return;
+  QCOMPARE(FPaintsAtExit.size(), 5);
+  for (int i = 0; i < 5; ++i)
+    QVERIFY2(FPaintsAtExit[i] > FPaintsAtEntry[i], qPrintable(QString("xpButton%1").arg(i + 2)));
+  if (PictureOnScreen() != pictureBefore) QCOMPARE(FPictureAtExit, pictureBefore);
+}
+
+// An answer click repaints nothing while the handler runs; the five answer buttons repaint
+// once it has returned, so each shows the colour the handler gave it.
+void TQuizWindow::ClickAnswer(TxpButton* button) {
+  QVERIFY2(button->isEnabled(), qPrintable(NameOf(button) + " is disabled"));
+  const int runs = FAnswerHandlerRuns;
+  QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                    button->mapTo(form.get(), button->rect().center()));
+  QCOMPARE(FAnswerHandlerRuns, runs + 1);
+  QCOMPARE(FPaintsAtExit, FPaintsAtEntry);
+  Settle();
+  const QList<int> after = AnswerPaints();
+  for (int i = 0; i < after.size(); ++i)
+    QVERIFY2(after[i] > FPaintsAtExit[i], qPrintable(QString("xpButton%1").arg(i + 2)));
+}
+
+void TQuizWindow::Play(const QString& steps, const QList<TFile>& later) {
+  for (QString step : steps.split(' ', Qt::SkipEmptyParts)) {
+    std::optional<TNoFreeDescriptor> crowd;
+    if (step.startsWith("crowded:")) {
+      step.remove(0, 8);
+      crowd.emplace();
+      QVERIFY(crowd->Active());
+    }
+    Step(step, later);
+    if (QTest::currentTestFailed()) QFAIL(qPrintable("failed at step " + step));
+  }
+}
+
+void TQuizWindow::Step(const QString& step, const QList<TFile>& later) {
+  const std::array<TxpButton*, 5> answers = AnswerButtons();
+  if (step == "uk") {
+    Click(form->xpCheckBox1);
+  } else if (step == "ru") {
+    Click(form->xpCheckBox2);
+  } else if (step == "space") {
+    QCOMPARE(QApplication::focusWidget(), form->xpCheckBox1);
+    QTest::keyClick(form->windowHandle(), Qt::Key_Space);
+    Settle();
+  } else if (step == "start" || step == "next") {
+    PressStart();
+  } else if (step == "right" || step == "wrong") {
+    const std::string& right = QuizState.Answer(1);
+    for (TxpButton* button : answers) {
+      if ((button->Caption() == right) == (step == "right")) return ClickAnswer(button);
+    }
+    QFAIL("no such answer on the buttons");
+  } else if (step == "answer") {
+    ClickAnswer(form->xpButton2);
+  } else if (step.size() == 2 && step[0] == 'b' && step[1] >= '2' && step[1] <= '6') {
+    ClickAnswer(answers[size_t(step[1].digitValue() - 2)]);
+  } else if (step.startsWith("key:") && step.size() == 5) {
+    QTest::keyClick(form->windowHandle(), step.at(4).toLatin1());
+    Settle();
+  } else if (step == "write") {
+    for (const TFile& file : later) QVERIFY2(WriteFile(file), qPrintable(file.Path));
+  } else {
+    QFAIL(qPrintable("unknown step " + step));
+  }
+}
+
+void TQuizWindow::Check(const TScreen& end, const QStringList& errors) {
+  QStringList reported;
+  for (const std::string& text : Errors.Texts) reported << Win1251ToUnicode(text);
+  QStringList expectedErrors;
+  for (const QString& text : errors) expectedErrors << Expand(text);
+  QCOMPARE(reported, expectedErrors);
+  // The box is named after the program file, here the test's own.
+  for (const std::string& caption : Errors.Captions)
+    QCOMPARE(QString::fromStdString(caption), QCoreApplication::applicationName());
+
+  QCOMPARE(Win1251ToUnicode(form->xpButton1->Caption()), end.Start);
+  QCOMPARE(form->xpButton1->Enabled(), end.StartEnabled);
+  QString colours;
+  for (int i = 0; i < 5; ++i) {
+    TxpButton* button = AnswerButtons()[size_t(i)];
+    const QString caption = Win1251ToUnicode(button->Caption());
+    const QString expected = Expand(end.Answers[i]);
+    QVERIFY2(caption == expected, qPrintable(QStringLiteral("xpButton%1: %2, expected %3")
+                                                 .arg(i + 2)
+                                                 .arg(Short(caption), Short(expected))));
+    QCOMPARE(button->Enabled(), end.AnswersEnabled);
+    const TColor c = button->Font().Color;
+    colours += c == clBlack        ? 'K'
+               : c == clWindowText ? 'T'
+               : c == clLime       ? 'L'
+               : c == clRed        ? 'R'
+               : c == clGreen      ? 'G'
+                                   : '?';
+  }
+  if (end.Colours) QCOMPARE(colours, *end.Colours);
+  QCOMPARE(FAtShuffle, end.AtShuffle);
+
+  QCOMPARE(int(QuizState.QuestionTotal), end.Total);
+  QCOMPARE(int(QuizState.Remaining), end.Remaining);
+  QCOMPARE(int(QuizState.RightCount), end.Right);
+  QCOMPARE(int(QuizState.WrongCount), end.Wrong);
+  QCOMPARE(QuizState.AnswerPending, end.Pending);
+  QCOMPARE(QuizState.QuestionFile.IsOpen(), end.Open);
+  QCOMPARE(Win1251ToUnicode(form->Panel2->Caption()), QString::number(end.Right));
+  QCOMPARE(Win1251ToUnicode(form->Panel3->Caption()), QString::number(end.Wrong));
+  QCOMPARE(Win1251ToUnicode(form->Panel5->Caption()), end.Counter);
+  QCOMPARE(Win1251ToUnicode(form->Panel6->Caption()), end.Counter);
+  if (end.Bars) {
+    QCOMPARE(QString("%1/%2 %3/%4")
+                 .arg(form->ProgressBar1->Position())
+                 .arg(form->ProgressBar1->Max())
+                 .arg(form->ProgressBar2->Position())
+                 .arg(form->ProgressBar2->Max()),
+             *end.Bars);
+  }
+  QCOMPARE(Win1251ToUnicode(form->Panel4->Caption()), end.Status);
+  QCOMPARE(Win1251ToUnicode(form->Panel1->Caption()), end.Grade);
+  for (TLabel* label : {form->Label1, form->Label2, form->Label3, form->Label4})
+    QCOMPARE(label->Visible(), end.Credits);
+
+  QCOMPARE(form->xpCheckBox1->Checked(), end.Ticked == "Uk");
+  QCOMPARE(form->xpCheckBox2->Checked(), end.Ticked == "Ru");
+  QCOMPARE(form->xpCheckBox1->Enabled(), end.BoxesEnabled);
+  QCOMPARE(form->xpCheckBox2->Enabled(), end.BoxesEnabled);
+  if (end.Focus) QCOMPARE(NameOf(QApplication::focusWidget()), *end.Focus);
+  if (!end.Flashed.isEmpty())
+    QVERIFY2(FPainted.contains(end.Flashed), qPrintable(FPainted.join(" | ")));
+
+  CheckShown(end.Shown);
+  if (QTest::currentTestFailed()) return;
+  if (end.Clipped) CheckClipped();
+}
+
+void TQuizWindow::CheckShown(TShown shown) {
+  QCOMPARE(form->Image1->Visible(), shown != TShown::Hidden);
+  if (shown == TShown::Hidden) return;
+  const QImage image = OnScreen(form->Image1);
+  QCOMPARE(image.size(), QSize(227, 209));
+  const QRgb top = image.pixel(113, 20);
+  const QRgb bottom = image.pixel(113, 190);
+  const QString seen = QStringLiteral("top %1, bottom %2").arg(Hex(top), Hex(bottom));
+  auto flat = [&](QRgb colour) { return Near(top, colour) && Near(bottom, colour); };
+  switch (shown) {
+    case TShown::Title: {
+      // The credit lines, while they show, lie over the picture.
+      QList<QRect> credits;
+      for (TLabel* label : {form->Label1, form->Label2, form->Label3, form->Label4}) {
+        if (label->isVisible()) credits << label->geometry().translated(-form->Image1->pos());
+      }
+      const QImage& title = TitleOnScreen();
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+          const bool covered = std::any_of(credits.begin(), credits.end(),
+                                           [&](const QRect& r) { return r.contains(x, y); });
+          if (!covered && image.pixel(x, y) != title.pixel(x, y))
+            QFAIL(qPrintable(QStringLiteral("title pixel %1,%2 differs").arg(x).arg(y)));
+        }
+      }
+      break;
+    }
+    case TShown::Green:
+      QVERIFY2(flat(kGreen), qPrintable(seen));
+      break;
+    case TShown::Blue:
+      QVERIFY2(flat(kBlue), qPrintable(seen));
+      break;
+    case TShown::Amber:
+      QVERIFY2(flat(kAmber), qPrintable(seen));
+      break;
+    case TShown::GreenOverGrey:
+      QVERIFY2(Near(top, kGreen) && bottom == kGrey, qPrintable(seen));
+      break;
+    case TShown::Grey:
+      QVERIFY2(top == kGrey && bottom == kGrey, qPrintable(seen));
+      break;
+    case TShown::Undrawn:
+      QVERIFY2(image != TitleOnScreen() && !Near(top, kGreen) && top != kGrey, qPrintable(seen));
+      break;
+    case TShown::Hidden:
+      break;
+  }
+}
+
+// The caption runs over the whole face and is cut at its edges: text pixels reach both ends
+// of the face, and the frame around it looks as on a button with a short caption.
+void TQuizWindow::CheckClipped() {
+  const QImage wide = OnScreen(form->xpButton2);
+  const QImage normal = OnScreen(form->xpButton3);
+  QCOMPARE(wide.size(), normal.size());
+  const int w = wide.width();
+  const int h = wide.height();
+  for (int y = 0; y < h; ++y) {
+    for (int x : {0, 1, 2, w - 3, w - 2, w - 1})
+      QVERIFY2(wide.pixel(x, y) == normal.pixel(x, y),
+               qPrintable(QStringLiteral("frame pixel %1,%2").arg(x).arg(y)));
+  }
+  auto dark = [&](int x0, int x1) {
+    for (int y = 5; y < h - 5; ++y)
+      for (int x = x0; x < x1; ++x)
+        if (qGray(wide.pixel(x, y)) < 100) return true;
+    return false;
+  };
+  QVERIFY(dark(5, 20));
+  QVERIFY(dark(w - 20, w - 5));
+}

@@ -1,0 +1,237 @@
+#pragma once
+
+// Whole quizzes played on a real main window. A test makes the files of a Ris folder in a
+// scratch folder of its own (question files from literal bytes, pictures from libjpeg's own
+// compressor), scripts the answer order, plays a row's steps with pointer and key input
+// through the window, and then compares one record of what the pupil sees (TScreen) with the
+// window and the quiz state behind it.
+#include "app/Unit1.h"
+#include "platform/Random.h"
+#include "support/TestSupport.h"
+
+#include <sys/resource.h>
+#include <QImage>
+#include <QList>
+#include <QMetaType>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// How a file of the Ris folder is made.
+enum class TKind {
+  Bytes,   // a file holding Bytes
+  Folder,  // a folder in the file's place
+  Locked,  // a file holding Bytes that nobody may read
+  Link,    // a symbolic link to the path in Bytes
+  Socket,  // a local socket, which exists as a file but opens as none
+  Fifo,    // a named pipe with no writer, whose blocking open would wait for ever
+};
+
+struct TFile {
+  QString Path;
+  TKind Kind = TKind::Bytes;
+  QByteArray Bytes;
+};
+
+TFile Bytes(const QString& path, const QByteArray& bytes);
+TFile Folder(const QString& path);
+TFile Locked(const QString& path, const QByteArray& bytes);
+TFile Link(const QString& path, const QByteArray& target);
+TFile Socket(const QString& path);
+TFile Fifo(const QString& path);
+// A link that points at itself.
+TFile Loop(const QString& path);
+// Ris/vopruk.txt and Ris/voprru.txt.
+TFile Questions(const QByteArray& text);
+TFile QuestionsRu(const QByteArray& text);
+TFile Picture(const QString& name, const QByteArray& bytes);
+
+// Makes the file below the current folder; "{10MB}" in its bytes stands for a 10 MB line.
+bool WriteFile(const TFile& file);
+
+// A row names a 10 MB answer line by a stand-in, in files and expected captions alike, and
+// the row's own folder, which only exists once the row runs, by "{cwd}".
+extern const QString kHuge;
+QString Expand(QString text);
+
+// Question pictures: flat colours coded by libjpeg's own compressor.
+extern const QRgb kGreen, kBlue, kAmber, kPurple, kGrey;
+QByteArray Jpeg(int width, int height, QRgb color, bool arithmetic = false);
+QByteArray GreenJpeg();
+QByteArray BlueJpeg();
+QString JpegError(int code);
+
+// The five answers of question n, the right one first: "right n", "wrong na" ... "wrong nd".
+QStringList AnswersOf(int n);
+// One question block: the picture name and the five answers of question n, LF ended.
+QByteArray Block(const QByteArray& picture, int n);
+QByteArray Block(int n);
+// A block with answers given as bytes, the right one first.
+QByteArray Block(const QByteArray& picture, const QList<QByteArray>& answers);
+// A question file of the count line and the blocks of questions 1 to n, and the pictures
+// q1 ... qn in green, blue, amber and purple (then purple again).
+QList<TFile> Quiz(const QByteArray& count, int questions, bool russian = false);
+// The files with the one at file.Path replaced, or left out.
+QList<TFile> With(QList<TFile> files, const TFile& file);
+QList<TFile> Without(QList<TFile> files, const QString& path);
+
+// The texts of the window, as the pupil reads them.
+extern const QString kStart, kNextUk, kNextRu, kNoQuestionFile, kNoPicture, kInvalidOp;
+extern const QString kNovice, kOperator, kDirector, kJuniorUk, kSeniorUk, kJuniorRu, kSeniorRu;
+
+// What the question area shows.
+enum class TShown {
+  Title,          // the built-in title picture, untouched
+  Green,          // the green question picture
+  Blue,           // the blue question picture
+  Amber,          // the amber question picture
+  GreenOverGrey,  // green at the top, flat grey at the bottom
+  Grey,           // flat grey all over
+  Undrawn,        // no picture is drawn: what lies beneath shows
+  Hidden,         // the picture control is hidden: the grade panel shows
+};
+
+// The window and quiz state after a row's steps. Whatever a row does not set is as on a fresh
+// window once "Uk" was ticked and the start button pressed: nothing read, nothing shown.
+// Bars, colours and focus are compared only where a row names them.
+struct TScreen {
+  QString Start = kStart;
+  bool StartEnabled = false;
+  QStringList Answers = {" ", " ", " ", " ", " "};
+  bool AnswersEnabled = true;
+  // K black, T window text, L lime, R red, G green, one letter per answer button.
+  std::optional<QString> Colours;
+  // xpButton2's caption at the moment each question's answers began to be shuffled, one entry
+  // per question asked: a message put there shows until the answers replace it.
+  QStringList AtShuffle;
+  int Total = 0, Remaining = 0, Right = 0, Wrong = 0;
+  QString Counter = "0";  // Panel5 and Panel6; Panel2 and Panel3 show Right and Wrong
+  // "Position/Max Position/Max" of ProgressBar1 and ProgressBar2.
+  std::optional<QString> Bars;
+  QString Status = kNovice;
+  QString Grade;  // Panel1
+  bool Pending = false;
+  bool Open = false;
+  TShown Shown = TShown::Title;
+  QString Ticked = "Uk";  // the language box ticked: "Uk", "Ru" or none
+  bool BoxesEnabled = false;
+  bool Credits = false;  // the four credit lines still show
+  std::optional<QString> Focus;
+  // A caption that xpButton2 was painted with at some point.
+  QString Flashed;
+  // xpButton2's caption is far wider than its face and is drawn cut at both ends.
+  bool Clipped = false;
+
+  // A question on the buttons, waiting for its answer.
+  TScreen& Asked(const QStringList& answers);
+  TScreen& Buttons(const QStringList& captions);
+  TScreen& StartButton(const QString& caption, bool enabled = false);
+  // The counters; Panel5 and Panel6 show the remaining questions unless CounterShows says else.
+  TScreen& Counts(int total, int remaining, int right = 0, int wrong = 0);
+  TScreen& CounterShows(const QString& text);
+  TScreen& BarsShow(const QString& bars);
+  TScreen& StatusShows(const QString& text);
+  TScreen& Shows(TShown shown);
+  TScreen& FileOpen();
+  TScreen& Shuffled(const QStringList& captions);
+  TScreen& ColoursShow(const QString& colours);
+  TScreen& Focused(const QString& control);
+  TScreen& Boxes(const QString& ticked, bool enabled);
+  TScreen& CreditsShow();
+  TScreen& FlashedOnce(const QString& caption);
+  TScreen& WideCaption();
+  TScreen& Ended(const QString& grade);
+};
+
+struct TQuizFiles {
+  TQuizFiles(QList<TFile> files = {}, QList<TFile> later = {}, bool needsUnprivileged = false)
+      : Files(std::move(files)), Later(std::move(later)), NeedsUnprivileged(needsUnprivileged) {}
+
+  QList<TFile> Files;
+  // Written by the step "write", between two presses.
+  QList<TFile> Later;
+  // Access rights mean nothing to root.
+  bool NeedsUnprivileged = false;
+};
+
+Q_DECLARE_METATYPE(TFile)
+Q_DECLARE_METATYPE(TScreen)
+Q_DECLARE_METATYPE(TQuizFiles)
+
+// Lowers the process's limit of open files to the number it holds, for as long as it lives.
+class TNoFreeDescriptor {
+public:
+  TNoFreeDescriptor();
+  ~TNoFreeDescriptor();
+  TNoFreeDescriptor(const TNoFreeDescriptor&) = delete;
+  TNoFreeDescriptor& operator=(const TNoFreeDescriptor&) = delete;
+  bool Active() const { return FActive; }
+
+private:
+  rlimit FSaved{};
+  bool FActive = false;
+};
+
+// The main window of one test function, in its scratch folder, with the answer order scripted
+// and the error box recorded. The click handlers stay the window's own; the window only notes
+// the answer buttons' paints around them.
+class TQuizWindow : public QObject {
+public:
+  // Each shuffle takes the draws in turn, over and over; a draw out of range reads as 0.
+  explicit TQuizWindow(std::vector<int> draws);
+  ~TQuizWindow() override;
+
+  std::unique_ptr<TForm1> form;
+  RecordingReporter Errors;
+
+  // False when the scratch folder or the active window could not be had.
+  bool Ready() const { return FReady; }
+  std::array<TxpButton*, 5> AnswerButtons() const;
+  QString NameOf(QWidget* widget) const;
+
+  // Lets the window handle what is pending: paints, and the error boxes they post.
+  static void Settle();
+  // A left click in the middle of the control, through the window.
+  void Click(QWidget* control);
+  // What is on screen in a control's place, without painting anything again.
+  QImage OnScreen(QWidget* control) const;
+
+  // Plays steps, separated by blanks: "uk", "ru" click a language box, "space" ticks the
+  // focused "Uk" box with Space, "start" and "next" press xpButton1, "right" clicks the first
+  // answer equal to the right one and "wrong" the first that differs, "answer" clicks
+  // xpButton2 and "b2" ... "b6" that answer button, "key:x" types x, "write" makes the later
+  // files. "crowded:" runs a step with every file descriptor of the process taken.
+  void Play(const QString& steps, const QList<TFile>& later = {});
+  // Compares the window with the record and the error box texts with errors, in order.
+  void Check(const TScreen& screen, const QStringList& errors);
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  void Step(const QString& step, const QList<TFile>& later);
+  void PressStart();
+  void ClickAnswer(TxpButton* button);
+  void CheckShown(TShown shown);
+  void CheckClipped();
+  QList<int> AnswerPaints() const;
+  QRgb PictureOnScreen() const;
+
+  QTemporaryDir FFolder;
+  QString FPreviousFolder;
+  TRandomSource FPreviousRandom;
+  bool FReady = false;
+  QStringList FAtShuffle;
+  QStringList FPainted;  // xpButton2's captions as painted
+  // Paint counts of the five answer buttons as a handler starts and as it returns.
+  QList<int> FPaintsAtEntry;
+  QList<int> FPaintsAtExit;
+  // The centre of the picture area on screen as a handler returns.
+  QRgb FPictureAtExit = 0;
+  int FAnswerHandlerRuns = 0;
+};
