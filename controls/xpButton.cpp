@@ -2,24 +2,7 @@
 
 #include "controls/XPGraphUtil.h"
 
-TxpButton::TxpButton(QWidget* AOwner) : TCustomControl(AOwner), FFont(std::make_unique<TFont>()) {
-  SetBounds(Left(), Top(), 75, 25);
-  SetEnabled(true);
-  SetTabStop(true);
-}
-
-TxpButton::~TxpButton() = default;
-
-void TxpButton::SetCaption(const std::string& Value) {
-  if (Value == FCaption) return;
-  FCaption = Value;
-  Repaint();
-}
-
-void TxpButton::SetFont(const TFont& Value) {
-  FFont->Assign(Value);
-  Repaint();
-}
+TxpButton::TxpButton(QWidget* AOwner) : TxpControl(AOwner, "XP Button", 75, 25) {}
 
 void TxpButton::Click() {
   if (OnClick) OnClick(this);
@@ -28,73 +11,9 @@ void TxpButton::Click() {
   }
 }
 
-void TxpButton::CMMouseEnter() {
-  if (FMouseIn) return;
-  FMouseIn = true;
-  Repaint();
-}
-
-void TxpButton::CMMouseLeave() {
-  if (!FMouseIn) return;
-  FMouseIn = false;
-  Repaint();
-}
-
-// The pointer is not captured: a release elsewhere never reaches the button.
-void TxpButton::WMLButtonDown() {
-  if (FPressed) return;
-  FPressed = true;
-  if (!Focused() && Enabled()) SetFocus();
-  Repaint();
-}
-
-void TxpButton::WMLButtonUp() {
-  if (!FPressed) return;
-  FPressed = false;
-  Repaint();
-  Click();
-}
-
-void TxpButton::WMLButtonDblClk() { Click(); }
-
-void TxpButton::WMSetFocus() {
-  if (FFocused) return;
-  FFocused = true;
-  Invalidate();
-}
-
-void TxpButton::WMKillFocus() {
-  if (!FFocused) return;
-  FFocused = false;
-  Invalidate();
-}
-
-void TxpButton::CMEnter() {
-  if (OnEnter) OnEnter(this);
-}
-
-void TxpButton::CMExit() {
-  if (OnExit) OnExit(this);
-}
-
-void TxpButton::WMKeyDown(uint16_t Key) {
-  if (!FPressed && (Key == VK_RETURN || Key == VK_SPACE)) {
-    FPressed = true;
-    Invalidate();
-  }
-}
-
-// Any key going up ends a press begun by Enter or Space, not only that key.
-void TxpButton::WMKeyUp(uint16_t) {
-  if (!FPressed) return;
-  FPressed = false;
-  Invalidate();
-  Click();
-}
-
 // Enabled is not tested: a disabled button still clicks on its mnemonic.
 void TxpButton::CMDialogChar(unsigned char Ch) {
-  if (IsAccel(Ch, FCaption)) Click();
+  if (IsAccel(Ch, Caption())) Click();
 }
 
 void TxpButton::CMDialogKey(uint16_t Key) {
@@ -102,37 +21,54 @@ void TxpButton::CMDialogKey(uint16_t Key) {
 }
 
 void TxpButton::Paint() {
-  int x0 = 0, y0 = 0;
-  TColor textColor = clBlack;
-  if (Enabled())
-    PaintEnabled(x0, y0, textColor);
-  else
-    PaintDisabled(x0, y0, textColor);
-  PaintMnemonic(x0, y0, textColor);
+  const TCaptionPlacement caption = Enabled() ? PaintEnabled() : PaintDisabled();
+  DrawMnemonicUnderline(caption);
 }
 
-void TxpButton::PaintEnabled(int& X0, int& Y0, TColor& TextColor) {
+TCaptionPlacement TxpButton::PaintEnabled() {
+  DrawFrame(ColorRGB(214, 211, 211), ColorRGB(0, 60, 116));
+  DrawFace();
+  DrawHighlights();
+  if (MouseIn()) DrawHoverRing();
+  const TCaptionPlacement caption = DrawCaption(Font().Color, Pressed() ? 1 : 0);
+  if (FocusRecorded()) Canvas().DrawFocusRect(Rect(4, 4, Width() - 4, Height() - 4));
+  return caption;
+}
+
+TCaptionPlacement TxpButton::PaintDisabled() {
+  DrawFrame(ColorRGB(241, 241, 237), ColorRGB(196, 195, 191));
+  DrawDisabledCorners();
+  return DrawCaption(ColorRGB(161, 161, 146), 0);
+}
+
+// The light outer frame filled with Fill, and the outline inside it.
+void TxpButton::DrawFrame(TColor Fill, TColor Outline) {
   TCanvas& c = Canvas();
   const int W = Width(), H = Height();
-  const int P = FPressed ? 1 : 0;
-
-  // Outer frame and dark blue outline.
   c.Pen = TPen{ColorRGB(214, 211, 211)};
-  c.Brush = TBrush{ColorRGB(214, 211, 211), bsSolid};
+  c.Brush = TBrush{Fill, bsSolid};
   c.RoundRect(0, 0, W, H, 3, 3);
-  c.Pen = TPen{ColorRGB(0, 60, 116)};
+  c.Pen = TPen{Outline};
   c.Brush.Style = bsClear;
   c.RoundRect(1, 1, W - 1, H - 1, 5, 5);
+}
 
-  // The face, reversed while held down under the pointer.
-  if (FPressed && FMouseIn)
+// The face, reversed while held down under the pointer.
+void TxpButton::DrawFace() {
+  TCanvas& c = Canvas();
+  const int W = Width(), H = Height();
+  if (Pressed() && MouseIn())
     GradientFill(c, Rect(4, 4, W - 4, H - 4), ColorRGB(253, 253, 253), ColorRGB(205, 204, 223),
                  gdBottomToTop, static_cast<uint8_t>(H / 2));
   else
     GradientFill(c, Rect(4, 4, W - 4, H - 4), ColorRGB(253, 253, 253), ColorRGB(205, 204, 223),
                  gdTopToBottom, static_cast<uint8_t>(H / 3));
+}
 
-  // Highlight lines around the face.
+// The highlight lines around the face.
+void TxpButton::DrawHighlights() {
+  TCanvas& c = Canvas();
+  const int W = Width(), H = Height();
   auto line = [&c](int x1, int y1, int x2, int y2, TColor color) {
     c.Pen = TPen{color};
     c.MoveTo(x1, y1);
@@ -147,62 +83,39 @@ void TxpButton::PaintEnabled(int& X0, int& Y0, TColor& TextColor) {
   line(W - 4, 4, W - 4, H - 4, clWhite);
   line(3, H - 1, W - 3, H - 1, clWhite);
   line(W - 1, H - 4, W - 1, 2, clWhite);
-
-  // Hover ring.
-  if (FMouseIn) {
-    c.Pen = TPen{ColorRGB(248, 179, 48)};
-    c.Brush.Style = bsClear;
-    c.RoundRect(3, 3, W - 3, H - 3, 2, 2);
-  }
-
-  // Caption, shifted one pixel while held.
-  const std::string s = StripFirstAmpersand(FCaption);
-  c.Font.Assign(*FFont);
-  const TSize extent = c.TextExtent(s);
-  X0 = (W - extent.cx) / 2 + P;
-  Y0 = (H - extent.cy) / 2 + P;
-  TextColor = FFont->Color;
-  c.Brush.Style = bsClear;
-  c.TextRect(Rect(4, 4, W - 4, H - 4), X0, Y0, s);
-
-  if (FFocused) c.DrawFocusRect(Rect(4, 4, W - 4, H - 4));
 }
 
-void TxpButton::PaintDisabled(int& X0, int& Y0, TColor& TextColor) {
+void TxpButton::DrawHoverRing() {
+  TCanvas& c = Canvas();
+  c.Pen = TPen{ColorRGB(248, 179, 48)};
+  c.Brush.Style = bsClear;
+  c.RoundRect(3, 3, Width() - 3, Height() - 3, 2, 2);
+}
+
+// The disabled look's four corner pixels, in the button-face colour. The outline inside the
+// frame does not reach them.
+void TxpButton::DrawDisabledCorners() {
   TCanvas& c = Canvas();
   const int W = Width(), H = Height();
-
-  c.Pen = TPen{ColorRGB(214, 211, 211)};
-  c.Brush = TBrush{ColorRGB(241, 241, 237), bsSolid};
-  c.RoundRect(0, 0, W, H, 3, 3);
   c.SetPixel(0, 0, clBtnFace);
   c.SetPixel(W - 1, 0, clBtnFace);
   c.SetPixel(W - 1, H - 1, clBtnFace);
   c.SetPixel(0, H - 1, clBtnFace);
-  c.Pen = TPen{ColorRGB(196, 195, 191)};
-  c.Brush.Style = bsClear;
-  c.RoundRect(1, 1, W - 1, H - 1, 5, 5);
-
-  const std::string s = StripFirstAmpersand(FCaption);
-  c.Font.Assign(*FFont);
-  c.Font.Color = ColorRGB(161, 161, 146);
-  const TSize extent = c.TextExtent(s);
-  X0 = (W - extent.cx) / 2;
-  Y0 = (H - extent.cy) / 2;
-  TextColor = c.Font.Color;
-  c.TextRect(Rect(4, 4, W - 4, H - 4), X0, Y0, s);
 }
 
-// Underlines the character after the first "&", in the colour the caption was drawn in.
-void TxpButton::PaintMnemonic(int X0, int Y0, TColor TextColor) {
-  const size_t amp = FCaption.find('&');
-  if (amp == std::string::npos) return;
+// The caption centred on the face, glyphs only, moved by Shift pixels right and down.
+TCaptionPlacement TxpButton::DrawCaption(TColor Color, int Shift) {
   TCanvas& c = Canvas();
-  const std::string s = StripFirstAmpersand(FCaption);
-  const int xa = X0 + c.TextWidth(s.substr(0, amp));
-  const int xb = X0 + c.TextWidth(s.substr(0, amp + 1));
-  const int y = Y0 + c.TextHeight(s);
-  c.Pen = TPen{TextColor};
-  c.MoveTo(xa, y);
-  c.LineTo(xb, y);
+  const int W = Width(), H = Height();
+  const std::string s = CaptionText();
+  c.Font.Assign(Font());
+  c.Font.Color = Color;
+  TCaptionPlacement caption;
+  caption.Extent = c.TextExtent(s);
+  caption.X = (W - caption.Extent.cx) / 2 + Shift;
+  caption.Y = (H - caption.Extent.cy) / 2 + Shift;
+  caption.Color = Color;
+  c.Brush.Style = bsClear;
+  c.TextRect(Rect(4, 4, W - 4, H - 4), caption.X, caption.Y, s);
+  return caption;
 }

@@ -2,25 +2,7 @@
 
 #include "controls/XPGraphUtil.h"
 
-TxpCheckBox::TxpCheckBox(QWidget* AOwner)
-    : TCustomControl(AOwner), FFont(std::make_unique<TFont>()) {
-  SetBounds(Left(), Top(), 97, 17);
-  SetEnabled(true);
-  SetTabStop(true);
-}
-
-TxpCheckBox::~TxpCheckBox() = default;
-
-void TxpCheckBox::SetCaption(const std::string& Value) {
-  if (Value == FCaption) return;
-  FCaption = Value;
-  Repaint();
-}
-
-void TxpCheckBox::SetFont(const TFont& Value) {
-  FFont->Assign(Value);
-  Repaint();
-}
+TxpCheckBox::TxpCheckBox(QWidget* AOwner) : TxpControl(AOwner, "XP Checkbox", 97, 17) {}
 
 void TxpCheckBox::SetColor(TColor Value) {
   if (Value == FColor) return;
@@ -48,99 +30,23 @@ void TxpCheckBox::Toggle() {
   if (OnClick) OnClick(this);
 }
 
-void TxpCheckBox::CMMouseEnter() {
-  if (FMouseIn) return;
-  FMouseIn = true;
-  Invalidate();
-}
-
-void TxpCheckBox::CMMouseLeave() {
-  if (!FMouseIn) return;
-  FMouseIn = false;
-  Invalidate();
-}
-
-void TxpCheckBox::WMLButtonDown() {
-  if (FPressed) return;
-  FPressed = true;
-  if (!Focused() && Enabled()) SetFocus();
-  Invalidate();
-}
-
-void TxpCheckBox::WMLButtonUp() {
-  if (!FPressed) return;
-  FPressed = false;
-  Invalidate();
-  Toggle();
-}
-
-void TxpCheckBox::WMLButtonDblClk() { Toggle(); }
-
-void TxpCheckBox::WMSetFocus() {
-  if (FFocused) return;
-  FFocused = true;
-  Invalidate();
-}
-
-void TxpCheckBox::WMKillFocus() {
-  if (!FFocused) return;
-  FFocused = false;
-  Invalidate();
-}
-
-void TxpCheckBox::CMEnter() {
-  if (OnEnter) OnEnter(this);
-}
-
-void TxpCheckBox::CMExit() {
-  if (OnExit) OnExit(this);
-}
-
-void TxpCheckBox::WMKeyDown(uint16_t Key) {
-  if (!FPressed && Key == VK_SPACE) {
-    FPressed = true;
-    Invalidate();
-  }
-}
-
-void TxpCheckBox::WMKeyUp(uint16_t) {
-  if (!FPressed) return;
-  FPressed = false;
-  Toggle();
-}
-
 void TxpCheckBox::CMDialogChar(unsigned char Ch) {
-  if (!Enabled() || !IsAccel(Ch, FCaption)) return;
-  if (!FFocused) SetFocus();
+  if (!Enabled() || !IsAccel(Ch, Caption())) return;
+  if (!FocusRecorded()) SetFocus();
   Toggle();
 }
 
 void TxpCheckBox::Paint() {
-  TCanvas& c = Canvas();
   const int W = Width(), H = Height();
-  c.FillSolid(Rect(0, 0, W, H), FColor);
+  Canvas().FillSolid(Rect(0, 0, W, H), FColor);
   DrawBox();
-
-  // Caption beside the box on the control's own colour.
-  const std::string s = StripFirstAmpersand(FCaption);
-  c.Font.Assign(*FFont);
-  if (!Enabled()) c.Font.Color = clGray;
-  const TSize extent = c.TextExtent(s);
-  const bool right = FAlignment == cbaRight;
-  const int x0 = right ? 20 : 2;
-  const int y0 = (H - extent.cy) / 2;
-  c.Brush = TBrush{FColor, bsSolid};
-  c.TextRect(right ? Rect(20, 2, W - 2, H) : Rect(2, 2, W - 20, H), x0, y0, s);
-
-  const size_t amp = FCaption.find('&');
-  if (amp != std::string::npos) {
-    c.Pen = TPen{c.Font.Color};
-    c.MoveTo(x0 + c.TextWidth(s.substr(0, amp)), y0 + extent.cy);
-    c.LineTo(x0 + c.TextWidth(s.substr(0, amp + 1)), y0 + extent.cy);
+  const TCaptionPlacement caption = DrawCaption();
+  DrawMnemonicUnderline(caption);
+  if (Enabled() && FocusRecorded()) {
+    const int tw = caption.Extent.cx;
+    Canvas().DrawFocusRect(FAlignment == cbaRight ? Rect(17, 1, tw + 25, H - 1)
+                                                  : Rect(1, 1, tw + 8, H - 1));
   }
-
-  if (Enabled() && FFocused)
-    c.DrawFocusRect(right ? Rect(17, 1, extent.cx + 25, H - 1) : Rect(1, 1, extent.cx + 8, H - 1));
 }
 
 void TxpCheckBox::DrawBox() {
@@ -149,9 +55,9 @@ void TxpCheckBox::DrawBox() {
   const TRect B = FAlignment == cbaRight ? Rect(1, H / 2 - 7, 15, H / 2 + 7)
                                          : Rect(W - 15, H / 2 - 7, W - 1, H / 2 + 7);
   if (Enabled()) {
-    if (FPressed) {
+    if (Pressed()) {
       GradientFill(c, B, ColorRGB(176, 176, 167), ColorRGB(241, 239, 223), gdTopToBottom, 10);
-    } else if (FMouseIn) {
+    } else if (MouseIn()) {
       GradientFill(c, B, ColorRGB(255, 240, 207), ColorRGB(248, 179, 48), gdTopToBottom, 10);
       c.Pen.Style = psClear;
       c.Brush = TBrush{FColor, bsSolid};
@@ -173,4 +79,22 @@ void TxpCheckBox::DrawBox() {
     c.LineTo(B.Left + 5, B.Bottom - 5);
     c.LineTo(B.Right - 5, B.Top + 4);
   }
+}
+
+// The caption beside the box, on the control's own colour; grey while disabled.
+TCaptionPlacement TxpCheckBox::DrawCaption() {
+  TCanvas& c = Canvas();
+  const int W = Width(), H = Height();
+  const std::string s = CaptionText();
+  c.Font.Assign(Font());
+  if (!Enabled()) c.Font.Color = clGray;
+  const bool right = FAlignment == cbaRight;
+  TCaptionPlacement caption;
+  caption.Extent = c.TextExtent(s);
+  caption.X = right ? 20 : 2;
+  caption.Y = (H - caption.Extent.cy) / 2;
+  caption.Color = c.Font.Color;
+  c.Brush = TBrush{FColor, bsSolid};
+  c.TextRect(right ? Rect(20, 2, W - 2, H) : Rect(2, 2, W - 20, H), caption.X, caption.Y, s);
+  return caption;
 }
