@@ -272,18 +272,17 @@ void TForm1::xpButtonClick(TCustomControl* Sender) {
 void TForm1::xpCheckBox1Click(TCustomControl*) {
   xpButton1->SetEnabled(true);
   xpButton1->SetFocus();
-  if (xpCheckBox1->Checked()) {
+  // A ticked box settles the language: both boxes go off, and the quiz takes that language's
+  // question file and rank texts.
+  auto choose = [this](const char* fileName, const char* rank4to5, const char* rank6to7) {
     xpCheckBox1->SetEnabled(false);
     xpCheckBox2->SetEnabled(false);
-    QuizState.QuestionFileName = "Ris/vopruk.txt";
-    QuizState.RankText4to5 = Utf8ToWin1251("Статус: \"Молодший спеціаліст!\"");
-    QuizState.RankText6to7 = Utf8ToWin1251("Статус: \"Старший спеціаліст!\"");
-  }
-  if (xpCheckBox2->Checked()) {
-    xpCheckBox1->SetEnabled(false);
-    xpCheckBox2->SetEnabled(false);
-    QuizState.QuestionFileName = "Ris/voprru.txt";
-    QuizState.RankText4to5 = Utf8ToWin1251("Статус: \"Младший специалист!\"");
-    QuizState.RankText6to7 = Utf8ToWin1251("Статус: \"Старший специалист!\"");
-  }
+    QuizState.QuestionFileName = fileName;
+    QuizState.RankText4to5 = Utf8ToWin1251(rank4to5);
+    QuizState.RankText6to7 = Utf8ToWin1251(rank6to7);
+  };
+  if (xpCheckBox1->Checked())
+    choose("Ris/vopruk.txt", "Статус: \"Молодший спеціаліст!\"", "Статус: \"Старший спеціаліст!\"");
+  if (xpCheckBox2->Checked())
+    choose("Ris/voprru.txt", "Статус: \"Младший специалист!\"", "Статус: \"Старший специалист!\"");
 }
