@@ -194,6 +194,11 @@ void TestQuizToolCheck::findings_data() {
   QTest::newRow("4:3 photo") << TFiles{{"Ris/q1.jpg", Jpeg(320, 240)}}
                              << TExpectedList{{uk, 2, "proportions"}, {ru, 2, "proportions"}}
                              << "320 × 240";
+  // The quiz's own path rule: a backslash separates folders, and a Windows-1251 name is found
+  // under its UTF-8 file name.
+  QTest::newRow("Cyrillic picture name in a subfolder")
+      << TFiles{{uk, "1\r\n" + CleanBlock("tema\\" + kKyiv)}, {"Ris/tema/Київ.jpg", Jpeg(227, 209)}}
+      << TExpectedList{} << "";
   QTest::newRow("trailing blank in a picture name")
       << TFiles{{uk, "1\r\n" + CleanBlock("q1 ")}, {"Ris/q1 .jpg", Jpeg(227, 209)}}
       << TExpectedList{{uk, 2, "picture-name-blanks"}} << "";

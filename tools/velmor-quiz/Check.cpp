@@ -168,11 +168,7 @@ private:
   int FWidth = 0;
 };
 
-// How the quiz turns a picture name into a path below its current folder.
-std::string QuizPicturePath(const std::string& name) { return "Ris/" + name + ".jpg"; }
-
 struct TPictureResult {
-  bool Exists = false;
   std::optional<std::string> LoadError;  // the finding's text
   int Width = 0, Height = 0;
   bool Rotated = false;
@@ -181,7 +177,7 @@ struct TPictureResult {
 
 class TChecker {
 public:
-  TChecker(const std::string& folder, TCheckReport& report) : FFolder(folder), FReport(report) {}
+  explicit TChecker(TCheckReport& report) : FReport(report) {}
 
   void CheckFile(const TLanguage& language);
   void CheckLanguages();
@@ -198,22 +194,16 @@ private:
   void CheckPicture(int line, int question, const std::string& name);
   void CheckAnswers(int firstLine, int question, const std::vector<std::string>& answers);
   const TPictureResult& Picture(const std::string& path);
-  std::string DidYouMean(const std::string& name) const;
   TAnswerButtonMetrics& Metrics() {
     if (!FMetrics) FMetrics = std::make_unique<TAnswerButtonMetrics>();
     return *FMetrics;
   }
 
-  std::string FFolder;
   TCheckReport& FReport;
   std::string FFile;
   std::map<std::string, TPictureResult> FPictures;
   std::unique_ptr<TAnswerButtonMetrics> FMetrics;
 };
-
-std::string FolderPath(const std::string& folder, const std::string& relative) {
-  return folder + "/" + relative;
-}
 
 void TChecker::CheckLanguages() {
   const bool uk = FReport.Files[0].Present, ru = FReport.Files[1].Present;
@@ -234,10 +224,10 @@ void TChecker::CheckFile(const TLanguage& language) {
   FReport.Files.push_back({});
   TFileSummary& summary = FReport.Files.back();
   summary.File = FFile;
-  const std::string path = FolderPath(FFolder, FFile);
+  const std::string path = FFile;
   if (!FileExists(path)) {
     const TLanguage& other = &language == &kLanguages[0] ? kLanguages[1] : kLanguages[0];
-    if (!FileExists(FolderPath(FFolder, other.File)))
+    if (!FileExists(other.File))
       Add(0, 0, TSeverity::Error, "no-question-file",
           std::string("there is no ") + FFile + ": the quiz shows \"Текстовий файл не знайдено!\"" +
               (QFileInfo(QString::fromStdString(path)).isDir() ? " (this is a folder)" : ""));
@@ -387,9 +377,7 @@ const TPictureResult& TChecker::Picture(const std::string& path) {
   auto found = FPictures.find(path);
   if (found != FPictures.end()) return found->second;
   TPictureResult& result = FPictures[path];
-  const std::string full = FolderPath(FFolder, path);
-  result.Exists = FileExists(full);
-  if (!result.Exists) return result;
+  const std::string& full = path;
   TJPEGImage image;
   try {
     image.LoadFromFile(full);
@@ -427,17 +415,19 @@ const TPictureResult& TChecker::Picture(const std::string& path) {
   return result;
 }
 
-std::string TChecker::DidYouMean(const std::string& name) const {
-  const QString wanted = Win1251ToUnicode(name).trimmed();
-  const QDir ris(QString::fromStdString(FolderPath(FFolder, "Ris")));
+// Files beside the one the quiz wants whose names differ only by letter case, blanks around
+// the name or the extension: "q2.JPG", "q2.jpeg", "q2.png".
+std::string DidYouMean(const std::string& wantedPath) {
+  const QFileInfo wanted(QString::fromStdString(wantedPath));
   QStringList near;
-  for (const QFileInfo& entry : ris.entryInfoList(QDir::Files | QDir::Hidden)) {
-    if (entry.completeBaseName().trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
-      near << "Ris/" + entry.fileName();
+  for (const QFileInfo& entry : wanted.dir().entryInfoList(QDir::Files | QDir::Hidden)) {
+    if (entry.completeBaseName().trimmed().compare(wanted.completeBaseName().trimmed(),
+                                                   Qt::CaseInsensitive) == 0)
+      near << QDir::cleanPath(wanted.dir().path() + "/" + entry.fileName());
   }
   if (near.isEmpty()) return "";
-  return "; did you mean " + near.join(", ").toStdString() + "? The name must be exactly " +
-         Utf8(name) + ".jpg";
+  return "; did you mean " + near.join(", ").toStdString() + "? The quiz wants exactly " +
+         wantedPath + ", a JPEG file";
 }
 
 void TChecker::CheckPicture(int line, int question, const std::string& name) {
@@ -445,15 +435,22 @@ void TChecker::CheckPicture(int line, int question, const std::string& name) {
     Add(line, question, TSeverity::Warning, "picture-name-blanks",
         "the picture name " + Quoted(name) +
             " begins or ends with a blank, which is part of the file name the quiz looks for");
-  const std::string path = QuizPicturePath(name);
-  const TPictureResult& picture = Picture(path);
-  if (!picture.Exists) {
+  const std::string path = PicturePath(name);
+  if (path.empty()) {
+    const std::vector<std::string> candidates = PictureCandidatePaths(name);
+    if (candidates.empty()) {
+      Add(line, question, TSeverity::Error, "picture-missing",
+          "the picture name holds a NUL byte, which no file name can hold: the quiz shows "
+          "\"Графічний файл не знайдено!\"");
+      return;
+    }
     Add(line, question, TSeverity::Error, "picture-missing",
-        "there is no " + Utf8(path) +
+        "there is no " + candidates.front() +
             ": the quiz shows \"Графічний файл не знайдено!\" and the previous picture" +
-            DidYouMean(name));
+            DidYouMean(candidates.front()));
     return;
   }
+  const TPictureResult& picture = Picture(path);
   if (picture.LoadError) {
     Add(line, question, TSeverity::Error, "picture-jpeg", Utf8(path) + ": " + *picture.LoadError);
     return;
@@ -546,13 +543,28 @@ int TCheckReport::Errors() const {
   return errors;
 }
 
+// The quiz names its files relative to the folder it runs in, and so does the checker, so that
+// the quiz's own path rules apply unchanged.
+class TFolderScope {
+public:
+  explicit TFolderScope(const std::string& folder) : FPrevious(QDir::currentPath()) {
+    FEntered = QDir::setCurrent(QString::fromStdString(folder));
+  }
+  ~TFolderScope() { QDir::setCurrent(FPrevious); }
+  bool Entered() const { return FEntered; }
+
+private:
+  QString FPrevious;
+  bool FEntered = false;
+};
+
 TCheckReport CheckFolder(const std::string& folder) {
-  const QFileInfo ris(QString::fromStdString(FolderPath(folder, "Ris")));
-  if (!ris.isDir())
-    throw TCheckFailure{"there is no folder " + FolderPath(folder, "Ris") +
-                        ": a quiz folder holds its questions and pictures in Ris"};
+  TFolderScope scope(folder);
+  if (!scope.Entered() || !QFileInfo(QStringLiteral("Ris")).isDir())
+    throw TCheckFailure{"there is no folder " + folder +
+                        "/Ris: a quiz folder holds its questions and pictures in Ris"};
   TCheckReport report;
-  TChecker checker(folder, report);
+  TChecker checker(report);
   for (const TLanguage& language : kLanguages) checker.CheckFile(language);
   checker.CheckLanguages();
   return report;
