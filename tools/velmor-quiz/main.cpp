@@ -1,5 +1,6 @@
 // velmor-quiz: makes and checks quiz folders for the quiz program.
 #include "Check.h"
+#include "Make.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -55,6 +56,49 @@ int Check(const std::vector<std::string>& args) {
   }
 }
 
+int Make(const std::vector<std::string>& args) {
+  TMakeOptions options;
+  std::vector<std::string> positional;
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string arg = args[i], value;
+    const size_t equals = arg.find('=');
+    const bool takesValue = arg.rfind("--lang", 0) == 0 || arg.rfind("--from", 0) == 0;
+    if (takesValue && equals != std::string::npos) {
+      value = arg.substr(equals + 1);
+      arg.resize(equals);
+    } else if (takesValue) {
+      if (i + 1 >= args.size()) return UsageError(arg + " needs a value");
+      value = args[++i];
+    }
+    if (arg == "--lang") {
+      if (value != "uk" && value != "ru") return UsageError("--lang is uk or ru");
+      options.Language = value;
+    } else if (arg == "--from") {
+      if (value == "velmor")
+        options.Format = TSourceFormat::Velmor;
+      else if (value == "aiken")
+        options.Format = TSourceFormat::Aiken;
+      else
+        return UsageError("--from is velmor or aiken");
+    } else if (arg == "--substitute") {
+      options.Substitute = true;
+    } else if (arg == "--force") {
+      options.Force = true;
+    } else if (arg == "--launcher") {
+      options.Launcher = true;
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      return UsageError("unknown option " + arg);
+    } else {
+      positional.push_back(arg);
+    }
+  }
+  if (positional.empty() || positional.size() > 2)
+    return UsageError("make takes a source file and at most one folder");
+  options.Source = positional[0];
+  if (positional.size() == 2) options.Folder = positional[1];
+  return MakeQuiz(options, std::cout, std::cerr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,11 +116,12 @@ int main(int argc, char** argv) {
   if (args.empty()) return UsageError("no command given");
   const std::string command = args[0];
   args.erase(args.begin());
-  if (command != "check") return UsageError("unknown command \"" + command + "\"");
+  if (command != "check" && command != "make")
+    return UsageError("unknown command \"" + command + "\"");
 
   auto application = MakeApplication(argc, argv);
   try {
-    return Check(args);
+    return command == "check" ? Check(args) : Make(args);
   } catch (const std::exception& error) {
     std::cerr << "velmor-quiz: " << error.what() << "\n";
     return 2;
