@@ -37,6 +37,7 @@ struct TQuestionOut {
   std::string PictureName;
   QImage Picture;
   std::string Answers[5];
+  int QuestionLine = 0;
   int AnswerLines[5] = {};
 };
 
@@ -90,6 +91,9 @@ private:
   bool WriteFiles(const QString& ris);
   void PrintFindings(const TCheckReport& report, bool errorsOnly, std::ostream& to);
   void WriteLauncher(const QString& folder);
+  const char* QuestionFileName() const {
+    return FOptions.Language == "uk" ? "vopruk.txt" : "voprru.txt";
+  }
   std::string Where(int line, int column) const {
     std::string where = FOptions.Source;
     if (line > 0) where += ":" + std::to_string(line);
@@ -160,6 +164,7 @@ bool TMaker::Convert(const TSource& source) {
     TQuestionOut out;
     out.PictureName =
         FOptions.Language + QString("%1").arg(q + 1, digits, 10, QChar('0')).toStdString();
+    out.QuestionLine = question.Line;
     out.Answers[0] = Encode(question.Right);
     out.AnswerLines[0] = question.Right.Line;
     for (int k = 0; k < 4; ++k) {
@@ -185,7 +190,7 @@ bool WriteBytes(const QString& path, const QByteArray& bytes) {
 }
 
 bool TMaker::WriteFiles(const QString& ris) {
-  const QString questionFile = FOptions.Language == "uk" ? "vopruk.txt" : "voprru.txt";
+  const QString questionFile = QuestionFileName();
   QByteArray text = QByteArray::number(int(FQuestions.size())) + "\r\n";
   for (const TQuestionOut& q : FQuestions) {
     text += QByteArray::fromStdString(q.PictureName) + "\r\n";
@@ -236,11 +241,11 @@ void TMaker::PrintFindings(const TCheckReport& report, bool errorsOnly, std::ost
     std::string where = "Ris/" + QFileInfo(QString::fromStdString(f.File)).fileName().toStdString();
     if (f.Line > 0) where += ":" + std::to_string(f.Line);
     // A finding in one of this run's answers points at the source line it came from.
-    const bool ours =
-        f.File == std::string("Ris/") + (FOptions.Language == "uk" ? "vopruk.txt" : "voprru.txt");
-    if (ours && f.Question > 0 && f.Question <= int(FQuestions.size())) {
+    const bool ours = f.File == std::string("Ris/") + QuestionFileName();
+    if (ours && f.Question > 0 && f.Question <= int(FQuestions.size()) && f.Line >= 2) {
+      const TQuestionOut& q = FQuestions[f.Question - 1];
       const int index = (f.Line - 2) % 6 - 1;
-      if (index >= 0 && index < 5) where = Where(FQuestions[f.Question - 1].AnswerLines[index], 0);
+      where = Where(index >= 0 ? q.AnswerLines[index] : q.QuestionLine, 0);
     }
     to << where << ": " << (f.Question > 0 ? "question " + std::to_string(f.Question) + ": " : "")
        << (f.Severity == TSeverity::Error ? "error: " : "warning: ") << f.Text << " [" << f.Kind
@@ -289,7 +294,13 @@ int TMaker::WriteFolder() {
     FErr << "velmor-quiz: " << failure.Text << "\n";
     return 2;
   }
-  if (report.Errors() > 0) {
+  // Errors in the other language's files are the teacher's to fix there; this run answers for
+  // the files it wrote.
+  const std::string ownFile = std::string("Ris/") + QuestionFileName();
+  const bool ownErrors = std::any_of(
+      report.Findings.begin(), report.Findings.end(),
+      [&](const TFinding& f) { return f.Severity == TSeverity::Error && f.File == ownFile; });
+  if (ownErrors) {
     PrintFindings(report, true, FErr);
     FErr << "velmor-quiz: the quiz made would have errors; " << ris.toStdString()
          << " is left as it was\n";

@@ -1,0 +1,340 @@
+// velmor-quiz make, run as the teacher runs it. The question files it writes are compared with
+// literal Windows-1251 bytes; its pictures are decoded by the quiz's own JPEG path; the photo
+// fixture is written by libjpeg's compressor with its EXIF block as literal bytes.
+#include "platform/JPEGImage.h"
+#include "support/JpegWriter.h"
+#include "support/TestSupport.h"
+
+#include <sys/stat.h>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+struct TRun {
+  int Status = -1;
+  QString Out;
+  QString Err;
+};
+
+TRun RunTool(const QStringList& arguments,
+             const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+  QProcess process;
+  process.setProcessEnvironment(environment);
+  process.start(qEnvironmentVariable("VELMOR_QUIZ"), arguments);
+  TRun run;
+  if (!process.waitForFinished(60000)) return run;
+  run.Status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  run.Out = QString::fromUtf8(process.readAllStandardOutput());
+  run.Err = QString::fromUtf8(process.readAllStandardError());
+  return run;
+}
+
+QString Describe(const TRun& run) {
+  return QString("status %1\nstdout:\n%2\nstderr:\n%3").arg(run.Status).arg(run.Out, run.Err);
+}
+
+QByteArray ReadBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteText(const QString& path, const QByteArray& utf8) {
+  return WriteFileBytes(path, utf8.toStdString());
+}
+
+// The picture as the quiz decodes it.
+QImage Decoded(const QString& path) {
+  const QByteArray bytes = ReadBytes(path);
+  return DecodeJPEG(reinterpret_cast<const unsigned char*>(bytes.constData()), size_t(bytes.size()),
+                    227, 209);
+}
+
+// A photo stored 120 x 60, red above blue, marked with EXIF orientation 6: shown upright it is
+// 60 x 120 with blue on the left and red on the right.
+QByteArray SidewaysPhoto() {
+  QImage stored(120, 60, QImage::Format_RGB32);
+  stored.fill(QColor(0, 0, 255));
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 120; ++x) stored.setPixel(x, y, qRgb(255, 0, 0));
+  const TJpegBytes jpeg = EncodeJpeg(stored, {});
+  const QByteArray app1(
+      "\xFF\xE1\x00\x22"
+      "Exif\x00\x00"
+      "MM\x00\x2A\x00\x00\x00\x08"
+      "\x00\x01"
+      "\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00"
+      "\x00\x00\x00\x00",
+      36);
+  const QByteArray bytes(reinterpret_cast<const char*>(jpeg.data()), int(jpeg.size()));
+  return bytes.left(2) + app1 + bytes.mid(2);
+}
+
+const QByteArray kSource =
+    "# Geography\n"
+    "? Яка столиця України?\n"
+    "+ Київ\n"
+    "- Львів\n"
+    "  - Одеса\n"
+    "\n"
+    "- Tom & Jerry\n"
+    "- Харків\n";
+
+// The question file that kSource makes, in Windows-1251 bytes.
+const QByteArray kQuestionFile =
+    "1\r\nuk01\r\n"
+    "\xCA\xE8\xBF\xE2\r\n"
+    "\xCB\xFC\xE2\xB3\xE2\r\n"
+    "\xCE\xE4\xE5\xF1\xE0\r\n"
+    "Tom && Jerry\r\n"
+    "\xD5\xE0\xF0\xEA\xB3\xE2\r\n";
+
+}  // namespace
+
+class TestQuizToolMake : public QObject {
+  Q_OBJECT
+
+private slots:
+  void initTestCase() { QVERIFY2(!qEnvironmentVariable("VELMOR_QUIZ").isEmpty(), "VELMOR_QUIZ"); }
+  void writesWindows1251AndPictures();
+  void apostropheNeedsSubstitute();
+  void photoTurnedUpright();
+  void tooLongQuestionIsAnError();
+  void readsAiken_data();
+  void readsAiken();
+  void sourceErrors_data();
+  void sourceErrors();
+  void failedRunKeepsPreviousQuiz();
+  void refusesForeignFolder();
+  void otherLanguageGoesBeside();
+  void launcherEntry();
+};
+
+void TestQuizToolMake::writesWindows1251AndPictures() {
+  QTemporaryDir dir;
+  QVERIFY(WriteText(dir.filePath("quiz.txt"), kSource));
+  const TRun run = RunTool({"make", dir.filePath("quiz.txt"), dir.filePath("quiz")});
+  QVERIFY2(run.Status == 0, qPrintable(Describe(run)));
+  QCOMPARE(ReadBytes(dir.filePath("quiz/Ris/vopruk.txt")), kQuestionFile);
+  const QImage picture = Decoded(dir.filePath("quiz/Ris/uk01.jpg"));
+  QCOMPARE(picture.size(), QSize(227, 209));
+  // The question is drawn in dark ink on white: a fair share of the pixels is dark.
+  int dark = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) dark += qGray(picture.pixel(x, y)) < 96;
+  QVERIFY2(dark > 500, qPrintable(QString::number(dark)));
+}
+
+void TestQuizToolMake::apostropheNeedsSubstitute() {
+  QTemporaryDir dir;
+  // Line 2, column 4: the U+02BC of "мʼята", as phones type the apostrophe.
+  const QByteArray source = "? Що це?\n+ М\xCA\xBCята\n- Кава\n- Чай\n- Сік\n- Вода\n";
+  QVERIFY(WriteText(dir.filePath("quiz.txt"), source));
+  TRun run = RunTool({"make", dir.filePath("quiz.txt"), dir.filePath("quiz")});
+  QCOMPARE(run.Status, 1);
+  QVERIFY2(
+      run.Err.contains("quiz.txt:2:4: error: \"ʼ\" (U+02BC)") && run.Err.contains("\"’\" (U+2019)"),
+      qPrintable(Describe(run)));
+  QVERIFY(!QFileInfo::exists(dir.filePath("quiz/Ris")));
+
+  run = RunTool({"make", "--substitute", dir.filePath("quiz.txt"), dir.filePath("quiz")});
+  QVERIFY2(run.Status == 0, qPrintable(Describe(run)));
+  QVERIFY2(run.Out.contains("quiz.txt:2:4: note: \"ʼ\" (U+02BC) written as \"’\" (U+2019)"),
+           qPrintable(Describe(run)));
+  QVERIFY(ReadBytes(dir.filePath("quiz/Ris/vopruk.txt")).contains("\r\n\xCC\x92\xFF\xF2\xE0\r\n"));
+}
+
+void TestQuizToolMake::photoTurnedUpright() {
+  QTemporaryDir dir;
+  QVERIFY(WriteFileBytes(dir.filePath("photos/photo.jpg"), SidewaysPhoto().toStdString()));
+  QVERIFY(WriteText(dir.filePath("quiz.txt"),
+                    "? Які кольори?\npicture: photos/photo.jpg\n+ a\n- b\n- c\n- d\n- e\n"));
+  const TRun run = RunTool({"make", dir.filePath("quiz.txt"), dir.filePath("quiz")});
+  QVERIFY2(run.Status == 0, qPrintable(Describe(run)));
+  const QImage picture = Decoded(dir.filePath("quiz/Ris/uk01.jpg"));
+  QCOMPARE(picture.size(), QSize(227, 209));
+  // Where the red and the blue half of the photo lie: upright, blue left of red, each half
+  // four times as tall as wide.
+  QRect red, blue;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const QColor c = picture.pixelColor(x, y);
+      if (c.red() > 200 && c.green() < 60 && c.blue() < 60) red |= QRect(x, y, 1, 1);
+      if (c.blue() > 200 && c.red() < 60 && c.green() < 60) blue |= QRect(x, y, 1, 1);
+    }
+  }
+  const QString where = QString("red %1,%2 %3x%4, blue %5,%6 %7x%8")
+                            .arg(red.x())
+                            .arg(red.y())
+                            .arg(red.width())
+                            .arg(red.height())
+                            .arg(blue.x())
+                            .arg(blue.y())
+                            .arg(blue.width())
+                            .arg(blue.height());
+  QVERIFY2(blue.right() < red.left() && std::abs(blue.top() - red.top()) <= 2, qPrintable(where));
+  QVERIFY2(red.height() > 3 * red.width() && red.width() >= 20, qPrintable(where));
+}
+
+void TestQuizToolMake::tooLongQuestionIsAnError() {
+  QTemporaryDir dir;
+  QByteArray question = "? ";
+  for (int i = 0; i < 120; ++i) question += "слово ";
+  QVERIFY(WriteText(dir.filePath("quiz.txt"), "? Коротке питання\n+ a\n- b\n- c\n- d\n- e\n" +
+                                                  question + "\n+ a\n- b\n- c\n- d\n- e\n"));
+  const TRun run = RunTool({"make", dir.filePath("quiz.txt"), dir.filePath("quiz")});
+  QCOMPARE(run.Status, 1);
+  QVERIFY2(run.Err.contains("quiz.txt:7: error: question 2: its text does not fit"),
+           qPrintable(Describe(run)));
+  QVERIFY(!QFileInfo::exists(dir.filePath("quiz/Ris")));
+}
+
+void TestQuizToolMake::readsAiken_data() {
+  QTest::addColumn<QStringList>("options");
+  QTest::newRow("recognised by itself") << QStringList();
+  QTest::newRow("--from aiken") << QStringList{"--from", "aiken"};
+}
+
+void TestQuizToolMake::readsAiken() {
+  QFETCH(QStringList, options);
+  QTemporaryDir dir;
+  QVERIFY(WriteText(dir.filePath("quiz.txt"),
+                    "Яка столиця України?\n"
+                    "A. Львів\n"
+                    "B) Київ\n"
+                    "C. Одеса\n"
+                    "D. Tom & Jerry\n"
+                    "E. Харків\n"
+                    "ANSWER: B\n"
+                    "\n"
+                    "2 + 2 = ?\n"
+                    "A. 3\nB. 5\nC. 22\nD. 0\nE. 4\n"
+                    "ANSWER: E\n"));
+  const TRun run =
+      RunTool(QStringList{"make", dir.filePath("quiz.txt"), dir.filePath("quiz")} + options);
+  QVERIFY2(run.Status == 0, qPrintable(Describe(run)));
+  QCOMPARE(ReadBytes(dir.filePath("quiz/Ris/vopruk.txt")),
+           QByteArray("2\r\nuk01\r\n"
+                      "\xCA\xE8\xBF\xE2\r\n"
+                      "\xCB\xFC\xE2\xB3\xE2\r\n"
+                      "\xCE\xE4\xE5\xF1\xE0\r\n"
+                      "Tom && Jerry\r\n"
+                      "\xD5\xE0\xF0\xEA\xB3\xE2\r\n"
+                      "uk02\r\n4\r\n3\r\n5\r\n22\r\n0\r\n"));
+}
+
+void TestQuizToolMake::sourceErrors_data() {
+  QTest::addColumn<QByteArray>("source");
+  QTest::addColumn<QString>("error");
+  QTest::newRow("Aiken question of four options")
+      << QByteArray("Q?\nA. a\nB. b\nC. c\nD. d\nANSWER: A\n")
+      << "quiz.txt:1: error: this question has 4 options; the quiz needs exactly five";
+  QTest::newRow("Aiken question of six options")
+      << QByteArray("Q?\nA. a\nB. b\nC. c\nD. d\nE. e\nF. f\nANSWER: A\n")
+      << "quiz.txt:1: error: this question has 6 options";
+  QTest::newRow("three wrong answers")
+      << QByteArray("? Q\n+ a\n- b\n- c\n- d\n") << "quiz.txt:1: error: this question has 3 wrong";
+  QTest::newRow("two right answers")
+      << QByteArray("? Q\n+ a\n+ b\n- c\n- d\n- e\n- f\n") << "quiz.txt:3:1: error: a second right";
+  QTest::newRow("answer before any question") << QByteArray("+ a\n? Q\n+ a\n- b\n- c\n- d\n- e\n")
+                                              << "quiz.txt:1:1: error: this line comes";
+  QTest::newRow("picture that is no picture")
+      << QByteArray("? Q\npicture: quiz.txt\n+ a\n- b\n- c\n- d\n- e\n")
+      << "quiz.txt:2:10: error: cannot read the picture";
+  QTest::newRow("not UTF-8") << QByteArray("? Q\n+ \xCA\xE8\xBF\xE2\n- b\n- c\n- d\n- e\n")
+                             << "quiz.txt:2: error: this line is not UTF-8";
+  QTest::newRow("emoji") << QByteArray("? Q\n+ a \xF0\x9F\x98\x80\n- b\n- c\n- d\n- e\n")
+                         << "quiz.txt:2:5: error: \"😀\" (U+1F600) is not in Windows-1251";
+  QTest::newRow("answer wider than its button")
+      << QByteArray("? Q\n+ a\n- b\n- WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW\n- d\n- e\n")
+      << "quiz.txt:4: question 1: error: the answer is";
+}
+
+void TestQuizToolMake::sourceErrors() {
+  QFETCH(QByteArray, source);
+  QFETCH(QString, error);
+  QTemporaryDir dir;
+  QVERIFY(WriteText(dir.filePath("quiz.txt"), source));
+  const TRun run = RunTool({"make", dir.filePath("quiz.txt"), dir.filePath("quiz")});
+  QCOMPARE(run.Status, 1);
+  QVERIFY2(run.Err.contains(dir.filePath(error)), qPrintable(Describe(run)));
+  QVERIFY(!QFileInfo::exists(dir.filePath("quiz/Ris")));
+}
+
+void TestQuizToolMake::failedRunKeepsPreviousQuiz() {
+  QTemporaryDir dir;
+  QVERIFY(WriteText(dir.filePath("quiz.txt"), kSource));
+  QCOMPARE(RunTool({"make", dir.filePath("quiz.txt"), dir.filePath("quiz")}).Status, 0);
+  const QByteArray picture = ReadBytes(dir.filePath("quiz/Ris/uk01.jpg"));
+  QVERIFY(WriteText(dir.filePath("quiz.txt"), "? Q\n+ a\n- b\n- c\n- d\n- a\n- e\n"));
+  QCOMPARE(RunTool({"make", dir.filePath("quiz.txt"), dir.filePath("quiz")}).Status, 1);
+  // The right answer again among the wrong ones is found only by the check of what was made.
+  QVERIFY(WriteText(dir.filePath("quiz.txt"), "? Q\n+ a\n- b\n- c\n- a\n- e\n"));
+  const TRun run = RunTool({"make", dir.filePath("quiz.txt"), dir.filePath("quiz")});
+  QCOMPARE(run.Status, 1);
+  QVERIFY2(run.Err.contains("[right-repeated]"), qPrintable(Describe(run)));
+  QCOMPARE(ReadBytes(dir.filePath("quiz/Ris/vopruk.txt")), kQuestionFile);
+  QCOMPARE(ReadBytes(dir.filePath("quiz/Ris/uk01.jpg")), picture);
+  QCOMPARE(
+      QDir(dir.filePath("quiz")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+      QStringList{"Ris"});
+}
+
+void TestQuizToolMake::refusesForeignFolder() {
+  QTemporaryDir dir;
+  QVERIFY(WriteText(dir.filePath("quiz.txt"), kSource));
+  QVERIFY(WriteText(dir.filePath("quiz/Ris/voprru.txt"), "0\r\n"));
+  const TRun run = RunTool({"make", dir.filePath("quiz.txt"), dir.filePath("quiz")});
+  QCOMPARE(run.Status, 2);
+  QVERIFY2(run.Err.contains("--force"), qPrintable(Describe(run)));
+  QVERIFY(!QFileInfo::exists(dir.filePath("quiz/Ris/vopruk.txt")));
+  QCOMPARE(RunTool({"make", "--force", dir.filePath("quiz.txt"), dir.filePath("quiz")}).Status, 0);
+  QCOMPARE(ReadBytes(dir.filePath("quiz/Ris/voprru.txt")), QByteArray("0\r\n"));
+  QCOMPARE(ReadBytes(dir.filePath("quiz/Ris/vopruk.txt")), kQuestionFile);
+}
+
+void TestQuizToolMake::otherLanguageGoesBeside() {
+  QTemporaryDir dir;
+  QVERIFY(WriteText(dir.filePath("uk.txt"), kSource));
+  QVERIFY(WriteText(dir.filePath("ru.txt"),
+                    "? Столица Украины?\n+ Киев\n- Львов\n- Одесса\n"
+                    "- Харьков\n- Днепр\n"
+                    "? 2 + 2?\n+ 4\n- 3\n- 5\n- 22\n- 0\n"));
+  QCOMPARE(RunTool({"make", dir.filePath("uk.txt"), dir.filePath("quiz")}).Status, 0);
+  struct stat before;
+  QCOMPARE(::stat(QFile::encodeName(dir.filePath("quiz/Ris/uk01.jpg")).constData(), &before), 0);
+  const TRun run = RunTool({"make", "--lang", "ru", dir.filePath("ru.txt"), dir.filePath("quiz")});
+  QVERIFY2(run.Status == 0, qPrintable(Describe(run)));
+  QCOMPARE(QDir(dir.filePath("quiz/Ris")).entryList(QDir::Files),
+           (QStringList{"ru01.jpg", "ru02.jpg", "uk01.jpg", "voprru.txt", "vopruk.txt"}));
+  QCOMPARE(ReadBytes(dir.filePath("quiz/Ris/vopruk.txt")), kQuestionFile);
+  QCOMPARE(ReadBytes(dir.filePath("quiz/Ris/voprru.txt")).left(11),
+           QByteArray("2\r\nru01\r\n\xCA\xE8"));
+  struct stat after;
+  QCOMPARE(::stat(QFile::encodeName(dir.filePath("quiz/Ris/uk01.jpg")).constData(), &after), 0);
+  QCOMPARE(after.st_ino, before.st_ino);
+  QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+}
+
+void TestQuizToolMake::launcherEntry() {
+  QTemporaryDir dir;
+  QVERIFY(WriteText(dir.filePath("quiz.txt"), kSource));
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("XDG_DATA_HOME", dir.filePath("data"));
+  const QString folder = dir.filePath("my quiz");
+  const TRun run = RunTool({"make", "--launcher", dir.filePath("quiz.txt"), folder}, environment);
+  QVERIFY2(run.Status == 0, qPrintable(Describe(run)));
+  const QStringList entries = QDir(dir.filePath("data/applications")).entryList(QDir::Files);
+  QCOMPARE(entries.size(), 1);
+  const QString entry =
+      QString::fromUtf8(ReadBytes(dir.filePath("data/applications/" + entries[0])));
+  QVERIFY2(entry.startsWith("[Desktop Entry]\n") && entry.contains("\nType=Application\n") &&
+               entry.contains("\nPath=" + QFileInfo(folder).canonicalFilePath() + "\n") &&
+               entry.contains("\nExec=\""),
+           qPrintable(entry));
+}
+
+QTEST_MAIN(TestQuizToolMake)
+#include "tst_quiztool_make.moc"
