@@ -46,14 +46,12 @@ constexpr size_t kLongestQuotedLine = 300;
 bool AppendLineText(std::string& line, const char* begin, const char* end) {
   const char* stop = static_cast<const char*>(std::memchr(begin, kCtrlZ, end - begin));
   const char* textEnd = stop ? stop : end;
-  const char* run = begin;
-  for (const char* p = begin; p != textEnd; ++p) {
-    if (*p == kCarriageReturn) {
-      line.append(run, p);
-      run = p + 1;
-    }
+  for (const char* run = begin; run < textEnd;) {
+    const void* found = std::memchr(run, kCarriageReturn, static_cast<size_t>(textEnd - run));
+    const char* runEnd = found ? static_cast<const char*>(found) : textEnd;
+    line.append(run, runEnd);
+    run = runEnd + 1;
   }
-  line.append(run, textEnd);
   return stop != nullptr;
 }
 
