@@ -3,53 +3,18 @@
 #include "platform/Win1251.h"
 
 #include <QFontMetrics>
-#include <QHashFunctions>
 #include <QPainter>
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
 namespace {
 
-// Texts longer than this are measured and drawn in chunks, and their chunk positions are
-// remembered: an answer line may be megabytes long, and laying it out whole on every paint
-// would freeze the window.
+// Texts longer than this are measured from their characters' advances and drawn in pieces, and
+// their layouts are kept: an answer line may be megabytes long, and laying it out whole on
+// every paint would freeze the window.
 constexpr size_t kLongText = 4096;
-constexpr size_t kChunk = 1024;
-
-struct TLongTextLayout {
-  QString FontKey;
-  size_t Hash = 0;
-  size_t Size = 0;
-  std::vector<int> ChunkStart;  // x of each chunk from the text's start
-  int Width = 0;
-};
-
-const TLongTextLayout& LongTextLayout(const QFont& font, const std::string& text) {
-  static std::array<TLongTextLayout, 4> cache;
-  static size_t next = 0;
-  const QString key = font.key();
-  const size_t hash = qHashBits(text.data(), text.size());
-  for (const TLongTextLayout& entry : cache) {
-    if (entry.Size == text.size() && entry.Hash == hash && entry.FontKey == key) return entry;
-  }
-  TLongTextLayout& entry = cache[next];
-  next = (next + 1) % cache.size();
-  entry.FontKey = key;
-  entry.Hash = hash;
-  entry.Size = text.size();
-  entry.ChunkStart.clear();
-  const QFontMetrics metrics(font);
-  int x = 0;
-  for (size_t i = 0; i < text.size(); i += kChunk) {
-    entry.ChunkStart.push_back(x);
-    x += metrics.horizontalAdvance(Win1251ToUnicode(text.substr(i, kChunk)));
-  }
-  entry.Width = x;
-  return entry;
-}
 
 }  // namespace
 
@@ -58,7 +23,8 @@ QColor ToQColor(TColor color) {
   return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
-TCanvas::TCanvas(QPainter& painter) : FPainter(painter) {
+TCanvas::TCanvas(QPainter& painter, TTextLayoutCache* layouts)
+    : FPainter(painter), FLayouts(layouts ? *layouts : FOwnLayouts) {
   FPainter.setRenderHint(QPainter::Antialiasing, false);
 }
 
@@ -200,7 +166,7 @@ void TCanvas::SetPixel(int X, int Y, TColor color) {
 TSize TCanvas::TextExtent(const std::string& text) {
   const QFont font = Font.ToQFont();
   const QFontMetrics metrics(font);
-  if (text.size() > kLongText) return TSize{LongTextLayout(font, text).Width, metrics.height()};
+  if (text.size() > kLongText) return TSize{FLayouts.Layout(font, text).Width(), metrics.height()};
   return TSize{metrics.horizontalAdvance(Win1251ToUnicode(text)), metrics.height()};
 }
 
@@ -219,15 +185,32 @@ void TCanvas::TextRect(const TRect& clip, int X, int Y, const std::string& text)
   if (text.size() <= kLongText) {
     FPainter.drawText(QPoint(X, baseline), Win1251ToUnicode(text));
   } else {
-    // Only the chunks that reach into the clip rectangle are drawn.
-    const TLongTextLayout& layout = LongTextLayout(font, text);
-    for (size_t c = 0; c < layout.ChunkStart.size(); ++c) {
-      const int left = X + layout.ChunkStart[c];
-      const int right =
-          X + (c + 1 < layout.ChunkStart.size() ? layout.ChunkStart[c + 1] : layout.Width);
-      if (right < clip.Left || left >= clip.Right) continue;
-      FPainter.drawText(QPoint(left, baseline), Win1251ToUnicode(text.substr(c * kChunk, kChunk)));
+    // Only the characters that reach into the clip rectangle are drawn, at their exact place,
+    // with a few more on each side for glyphs that overhang their advance.
+    const TTextLayout& layout = FLayouts.Layout(font, text);
+    const std::vector<int64_t>& starts = layout.PieceStart;
+    const int64_t clipLeft = int64_t(clip.Left - X) * 64;
+    const int64_t clipRight = int64_t(clip.Right - X) * 64;
+    if (clipRight <= 0 || clipLeft >= layout.Advance) {
+      FPainter.restore();
+      return;
     }
+    // The piece in which the clip begins is the last one that starts at or before it.
+    size_t piece = std::upper_bound(starts.begin(), starts.end(), clipLeft) - starts.begin();
+    if (piece > 0) --piece;
+    size_t first = piece * TTextLayout::kPiece;
+    int64_t x = starts[piece];
+    auto advance = [&](size_t i) {
+      return layout.ByteAdvance[static_cast<unsigned char>(text[i])];
+    };
+    while (first + 1 < text.size() && x + advance(first) <= clipLeft) x += advance(first++);
+    size_t last = first;
+    for (int64_t right = x; last < text.size() && right < clipRight; ++last) right += advance(last);
+    constexpr size_t kOverhang = 4;
+    for (size_t extra = 0; extra < kOverhang && first > 0; ++extra) x -= advance(--first);
+    last = std::min(text.size(), last + kOverhang);
+    FPainter.drawText(QPointF(X + x / 64.0, baseline),
+                      Win1251ToUnicode(text.substr(first, last - first)));
   }
   FPainter.restore();
 }

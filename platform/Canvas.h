@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Font.h"
+#include "platform/TextLayout.h"
 #include "platform/Types.h"
 
 #include <QColor>
@@ -28,7 +29,11 @@ struct TBrush {
 // Left..Right-1 and Top..Bottom-1, lines leave out their end point.
 class TCanvas {
 public:
-  explicit TCanvas(QPainter& painter);
+  // Long texts are laid out through the given cache, which a control keeps from paint to
+  // paint; without one the canvas keeps its own for its lifetime.
+  explicit TCanvas(QPainter& painter, TTextLayoutCache* layouts = nullptr);
+  TCanvas(const TCanvas&) = delete;
+  TCanvas& operator=(const TCanvas&) = delete;
 
   TPen Pen;
   TBrush Brush;
@@ -51,6 +56,8 @@ private:
 
   QPainter& FPainter;
   TPoint FPenPos;
+  TTextLayoutCache FOwnLayouts;
+  TTextLayoutCache& FLayouts;
 };
 
 // The QColor of a colour, system colours resolved now.

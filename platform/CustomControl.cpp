@@ -52,7 +52,7 @@ TColor TCustomControl::BackgroundColor() const {
 }
 
 void TCustomControl::PaintTo(QPainter& painter) {
-  TCanvas canvas(painter);
+  TCanvas canvas(painter, &FTextLayouts);
   canvas.FillSolid(Rect(0, 0, width(), height()), BackgroundColor());
   FCanvas = &canvas;
   ++FPaintCount;

@@ -102,6 +102,8 @@ protected:
 
 private:
   TCanvas* FCanvas = nullptr;
+  // The layouts of the long texts this control draws, kept from one paint to the next.
+  TTextLayoutCache FTextLayouts;
   int FPaintCount = 0;
 };
 

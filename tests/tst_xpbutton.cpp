@@ -1,6 +1,7 @@
 // The XP-style push button: its looks pixel by pixel, and how pointer, keys, mnemonics and
 // dialog keys reach it through the window with no pointer capture.
 #include "controls/xpButton.h"
+#include "platform/TextLayout.h"
 #include "platform/Win1251.h"
 #include "support/FormFixture.h"
 #include "tst_xppixels.h"
@@ -107,6 +108,7 @@ private slots:
   void disablingShowsAtTheNextPaint();
   void focusChangeMarksForRepaint();
   void tabStopOffLeavesTheTabOrderOnly();
+  void longCaptionsAreLaidOutOncePerButton();
 };
 
 void TestXPButton::init() {
@@ -790,6 +792,31 @@ void TestXPButton::tabStopOffLeavesTheTabOrderOnly() {
   Release(QPoint(20, 20));
   QCOMPARE(QApplication::focusWidget(), b1);
   QCOMPARE(clicks1, 1);
+}
+
+// Five answer buttons with captions of 100 kB, each with a mnemonic: a hover over each in turn
+// repaints it from the layouts its first paint made, without laying out its caption, or the
+// parts of it before and after the "&", again.
+void TestXPButton::longCaptionsAreLaidOutOncePerButton() {
+  std::vector<TxpButton*> answers;
+  for (int i = 0; i < 5; ++i) {
+    auto* button = new TxpButton(form.get());
+    button->SetBounds(10, 10 + 20 * i, 255, 18);
+    std::string caption(100 * 1024, char('a' + i));
+    caption[60 * 1024] = '&';
+    button->SetCaption(caption);
+    button->show();
+    button->Repaint();
+    answers.push_back(button);
+  }
+  const long made = TextLayoutsMade();
+  for (int pass = 0; pass < 2; ++pass) {
+    for (TxpButton* button : answers) {
+      button->DispatchMouseEnter();
+      button->DispatchMouseLeave();
+    }
+  }
+  QCOMPARE(TextLayoutsMade(), made);
 }
 
 QTEST_MAIN(TestXPButton)

@@ -406,11 +406,16 @@ void TestXPGraphUtil::focusRectInvertsItsBorderAndTwiceRestores() {
   QCOMPARE(image, before);
 }
 
-// Megabyte-long answer lines are laid out in pieces; the pieces must add up to the whole text
-// and show inside the clip wherever the text has been moved to.
+// Megabyte-long answer lines are measured from their characters and drawn in pieces; they
+// measure as Qt measures the whole text, and show inside the clip wherever the text has been
+// moved to. The text mixes Latin and Cyrillic (Windows-1251 "Абв" and "Їжак").
 void TestXPGraphUtil::longTextIsMeasuredWholeAndDrawnOnlyInsideItsClip() {
   std::string text;
-  for (int i = 0; i < 4000; ++i) text += "Ab ";
+  QString unicode;
+  for (int i = 0; i < 2000; ++i) {
+    text += "Ab \xC0\xE1\xE2 \xAF\xE6\xE0\xEA, ";
+    unicode += QString::fromUtf8("Ab Абв Їжак, ");
+  }
   QImage image(200, 20, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
@@ -418,11 +423,8 @@ void TestXPGraphUtil::longTextIsMeasuredWholeAndDrawnOnlyInsideItsClip() {
   canvas.Font.Name = "MS Sans Serif";
   canvas.Font.Height = 13;
   canvas.Font.Color = clBlack;
-  const int whole =
-      QFontMetrics(canvas.Font.ToQFont()).horizontalAdvance(QString::fromStdString(text));
   const int measured = canvas.TextExtent(text).cx;
-  QVERIFY2(std::abs(measured - whole) <= whole / 200,
-           qPrintable(QStringLiteral("%1 vs %2").arg(measured).arg(whole)));
+  QCOMPARE(measured, QFontMetrics(canvas.Font.ToQFont()).horizontalAdvance(unicode));
 
   canvas.Brush.Style = bsClear;
   canvas.TextRect(Rect(10, 0, 190, 20), 100 - measured / 2, 2, text);
