@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -90,6 +91,15 @@ struct TStartup {
 TStartup MeasureStartup(const std::string& self, const std::string& mode);
 // The child side for "program" or "bare".
 int StartupChild(int argc, char** argv, const std::string& mode);
+
+// Absurd texts against ordinary ones, in one child process: "show", "click" and "hover" of a
+// question whose answers are "short", "huge" (10 MB) or "huge&" (10 MB with a mnemonic);
+// "box short" and "box huge" for the error box of a count line; "count N" and "plain N" for
+// reading an N MB count line and for plain reads of the same file. Milliseconds, best of rounds.
+std::map<std::string, double> MeasureTexts(const std::string& self, const std::string& folder,
+                                           int rounds);
+// The child side; the folder must hold Ris/small.jpg.
+int TextsChild(int argc, char** argv, const std::string& folder, int rounds);
 
 // Runs the bench binary with arguments; returns its standard output and the time from the
 // spawn to the first byte of output through firstOutputMs. Exits the bench on failure.

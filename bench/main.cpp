@@ -5,6 +5,7 @@
 //                                         folder, runs children of itself, prints the table)
 //   velmor_bench --memory FOLDER FILE     child: memory of showing FILE's second picture
 //   velmor_bench --startup program|bare   child: start-up to the first painted window
+//   velmor_bench --texts FOLDER ROUNDS    child: absurd answers and count lines
 //
 // VELMOR_BENCH_ROUNDS sets how many runs each figure is the best of (7 unless set).
 
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
   if (argc == 4 && std::strcmp(argv[1], "--memory") == 0)
     return MemoryChild(argc, argv, argv[2], argv[3]);
   if (argc == 3 && std::strcmp(argv[1], "--startup") == 0) return StartupChild(argc, argv, argv[2]);
+  if (argc == 4 && std::strcmp(argv[1], "--texts") == 0)
+    return TextsChild(argc, argv, argv[2], std::atoi(argv[3]));
   if (argc != 1) {
     std::fprintf(stderr, "usage: %s [--memory FOLDER FILE | --startup program|bare]\n", argv[0]);
     return 2;
@@ -187,6 +190,47 @@ int main(int argc, char** argv) {
   }
   std::printf("  (a repaint of the whole window with its picture already decoded: %.2f ms)\n",
               repaint);
+
+  const std::map<std::string, double> texts = MeasureTexts(self, folder, rounds);
+  auto text = [&](const std::string& key) { return texts.count(key) ? texts.at(key) : 0.0; };
+  std::printf(
+      "\nAbsurd answers against ordinary ones (interleaved in one child process): a question\n"
+      "with five answers of 10 MB, plain or with an \"&\" near the start, against one with five\n"
+      "of 8 characters; a hover is one repaint at once of an answer button as the pointer passes\n"
+      "over the five; targets: a hover within 5 ms of the ordinary one, showing the question and\n"
+      "a click within 100 ms\n");
+  std::printf("  %-34s %9s %9s %8s %7s\n", "", "10 MB", "ordinary", "ratio", "target");
+  for (const char* step : {"show", "click", "hover"}) {
+    const double ordinary = text(std::string(step) + " short");
+    const double limit = std::strcmp(step, "hover") == 0 ? 5.0 : 100.0;
+    for (const char* kind : {"huge", "huge&"}) {
+      const double huge = text(std::string(step) + " " + kind);
+      const std::string label = std::string(step) + (kind[4] ? ", with an \"&\"" : "");
+      std::printf("  %-34s %6.2f ms %6.2f ms %7.1fx  %s\n", label.c_str(), huge, ordinary,
+                  huge / ordinary, Verdict(tally.Count(huge <= ordinary + limit)));
+    }
+  }
+  {
+    const double huge = text("box huge"), ordinary = text("box short");
+    std::printf(
+        "\nError box of a count line that is no number (shown, then closed by a zero-time\n"
+        "timer), a 10 MB line against \"twelve\"; target: within 100 ms\n");
+    std::printf("  %-34s %6.2f ms %6.2f ms %7.1fx  %s\n", "10 MB count line", huge, ordinary,
+                huge / ordinary, Verdict(tally.Count(huge <= ordinary + 100)));
+  }
+  std::printf(
+      "\nReading a count line of zeros and \"12\" (open, read the line, convert), against plain\n"
+      "reads of the same file; target: linear, each size's time per MB within 3x of 1 MB's\n");
+  std::printf("  %-34s %9s %9s %8s %10s %7s\n", "", "program", "plain", "ratio", "per MB",
+              "target");
+  const double perMB1 = text("count 1");
+  for (int mb : {1, 10, 100}) {
+    const double program = text("count " + std::to_string(mb));
+    const double plain = text("plain " + std::to_string(mb));
+    const std::string label = std::to_string(mb) + " MB count line";
+    std::printf("  %-34s %6.1f ms %6.1f ms %7.1fx %7.2f ms  %s\n", label.c_str(), program, plain,
+                program / plain, program / mb, Verdict(tally.Count(program / mb <= 3 * perMB1)));
+  }
 
   std::printf("\nTargets: %d met, %d missed. Whole run: %.0f s.\n", tally.Met, tally.Missed,
               (NowMs() - runStart) / 1000.0);
