@@ -1,6 +1,7 @@
 #include "platform/JPEGImage.h"
 
 #include "platform/Exceptions.h"
+#include "platform/Win1251.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -190,7 +191,8 @@ std::string FullPath(const std::string& path) {
 }
 
 [[noreturn]] void ThrowOpenError(const std::string& path, int error) {
-  throw EFOpenError("Cannot open file \"" + FullPath(path) + "\". " + std::strerror(error));
+  throw EFOpenError("Cannot open file \"" + FileNameToWin1251(FullPath(path)) + "\". " +
+                    std::strerror(error));
 }
 
 class TFileHandle {

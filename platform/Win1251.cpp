@@ -56,6 +56,14 @@ std::string Win1251ToUtf8(const std::string& bytes) {
   return utf8;
 }
 
+std::string FileNameToWin1251(const std::string& name) {
+  const QByteArray bytes = QByteArray::fromStdString(name);
+  const QString text = QString::fromUtf8(bytes);
+  // Bytes that are no UTF-8 do not come back unchanged.
+  if (text.toUtf8() != bytes) return name;
+  return UnicodeToWin1251(text);
+}
+
 unsigned char UnicodeCharToWin1251(QChar ch) {
   const char16_t u = ch.unicode();
   if (u < 0x80) return static_cast<unsigned char>(u);

@@ -16,5 +16,9 @@ std::string Utf8ToWin1251(const char* utf8);
 // own value, U+0098).
 std::string Win1251ToUtf8(const std::string& bytes);
 
+// A file name as the error texts quote it: a name in UTF-8, as this system names files, in
+// Windows-1251 ("?" for characters outside the code page); any other bytes as they are.
+std::string FileNameToWin1251(const std::string& name);
+
 // The byte of one character, 0 when the code page has no such character.
 unsigned char UnicodeCharToWin1251(QChar ch);

@@ -219,6 +219,11 @@ void TestFailures::hostileInput_data() {
       {"Cannot open file \"{cwd}/Ris/q1.jpg\". Permission denied."}, failed);
   row("picture unreadable", {{Questions(one), Link("Ris/q1.jpg", "/proc/self/mem")}}, "start",
       {"Cannot open file \"{cwd}/Ris/q1.jpg\". Input/output error."}, failed);
+  // The path of a picture named in UTF-8 is quoted in the error text's own code page.
+  row("picture under a Cyrillic name unreadable",
+      {{Questions("1\n" + Block("\xEF\xE8\xF2\xE0\xED\xED\xFF", 1)),
+        Link("Ris/питання.jpg", "/proc/self/mem")}},
+      "start", {"Cannot open file \"{cwd}/Ris/питання.jpg\". Input/output error."}, failed);
   row("picture not a JPEG", {{Questions(one), Picture("q1", "GIF89a, no JPEG at all")}}, "start",
       {JpegError(53)}, failed);
   row("picture of 12-bit samples",
