@@ -9,14 +9,13 @@
 #include "platform/Win1251.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -44,16 +43,25 @@ constexpr TLanguage kLanguages[] = {{"Ris/vopruk.txt", "Uk", "Ris/voprru.txt"},
 
 std::string Utf8(const std::string& win1251) { return Win1251ToUnicode(win1251).toStdString(); }
 
-std::string Quoted(const std::string& win1251) { return "\"" + Utf8(win1251) + "\""; }
+// A text of the file as the pupil reads it, in quotation marks; a very long one by its
+// beginning, so that one line of a file cannot flood the report.
+std::string Quoted(const std::string& win1251) {
+  constexpr size_t kLongest = 80;
+  if (win1251.size() > kLongest) return "\"" + Utf8(win1251.substr(0, kLongest)) + "…\"";
+  return "\"" + Utf8(win1251) + "\"";
+}
 
 // The text the quiz's error box shows for an error, as the pupil reads it.
 std::string BoxText(const Exception& error) {
   return "\"" + Utf8(ErrorBoxText(error.Message())) + "\"";
 }
 
+// The file's bytes for the encoding checks, as far as they can be read; the quiz's own reader
+// reports a read error in its place.
 std::string ReadWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll().toStdString();
 }
 
 // The length of a valid UTF-8 sequence of more than one byte at text[i], 0 when there is none.
@@ -337,8 +345,9 @@ bool TChecker::CheckEncoding(const std::string& bytes, const std::vector<std::st
       std::string text = RightTrimmed(raw);
       if (!text.empty() && text.back() == '\r') text.pop_back();
       Add(static_cast<int>(i) + 1, 0, TSeverity::Error, "utf8",
-          "the file is UTF-8 text, but the quiz reads Windows-1251: \"" + text + "\" shows as " +
-              Quoted(text) + kEncodingFix);
+          "the file is UTF-8 text, but the quiz reads Windows-1251: \"" +
+              QString::fromStdString(text).left(40).toStdString() + "\" shows as " + Quoted(text) +
+              kEncodingFix);
       break;
     }
     return false;
@@ -587,7 +596,7 @@ void PrintReport(const TCheckReport& report, std::ostream& out) {
     }
     out << (s.Errors == 0 ? "playable" : "not playable") << ", " << s.Questions
         << (s.Questions == 1 ? " question" : " questions") << ", count "
-        << (s.CountValid ? s.Count : "not a number") << ", " << s.Errors
+        << (s.CountValid ? s.Count : "none that the quiz reads") << ", " << s.Errors
         << (s.Errors == 1 ? " error" : " errors") << ", " << s.Warnings
         << (s.Warnings == 1 ? " warning" : " warnings") << "\n";
   }
