@@ -31,6 +31,8 @@ public:
   // The button's click: OnClick, then the owning form's ModalResult.
   void Click();
 
+  TAccessibleRole AccessibleRole() const override { return TAccessibleRole::PushButton; }
+
 protected:
   void Paint() override;
 

@@ -25,6 +25,13 @@ public:
   // Every change of the check mark by the user goes through here.
   void Toggle();
 
+  TAccessibleRole AccessibleRole() const override { return TAccessibleRole::CheckBox; }
+  TAccessibleState AccessibleState() const override {
+    TAccessibleState state = TxpControl::AccessibleState();
+    state.Checked = FChecked;
+    return state;
+  }
+
 protected:
   void Paint() override;
 

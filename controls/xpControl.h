@@ -42,6 +42,8 @@ public:
   bool Pressed() const { return FPressed; }
   bool MouseIn() const { return FMouseIn; }
 
+  TAccessibleState AccessibleState() const override { return {FCaption, false, FPressed}; }
+
 protected:
   TxpControl(QWidget* AOwner, const std::string& ACaption, int AWidth, int AHeight);
 
@@ -51,6 +53,8 @@ protected:
   virtual void ShowPointerState() = 0;
   // Whether a key going down presses the control.
   virtual bool IsPressKey(uint16_t Key) const = 0;
+  // A screen reader's press or toggle is the control's click.
+  void AccessibleAction() override { Activate(); }
 
   // The pointer is not captured: a release elsewhere never reaches the control, so a press
   // released outside stays pressed until the next release over it.

@@ -11,6 +11,7 @@
 TCustomControl::TCustomControl(QWidget* owner) : QWidget(owner) {
   // The router exists for these controls, so the first one installs it for the application.
   TEventRouter::Install();
+  InstallAccessibility();
   // Paint clears the whole control itself, so nothing beneath needs drawing first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::TabFocus);
@@ -101,6 +102,19 @@ void TCustomControl::DispatchEnter() {
 }
 void TCustomControl::DispatchExit() {
   Guarded([this] { CMExit(); });
+}
+
+void TCustomControl::DispatchAccessibleAction() {
+  if (!isEnabled()) return;
+  Guarded([this] { AccessibleAction(); });
+}
+
+void TCustomControl::UpdateAccessible() {
+  const TAccessibleState now = AccessibleState();
+  if (now == FAnnounced) return;
+  const TAccessibleState before = FAnnounced;
+  FAnnounced = now;
+  AnnounceStateChange(this, before, now);
 }
 
 // Qt would mark the control for repaint on every focus change; the handlers decide that.

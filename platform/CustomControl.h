@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Accessible.h"
 #include "platform/Canvas.h"
 #include "platform/Types.h"
 
@@ -40,9 +41,15 @@ public:
   void SetCursor(TCursor cursor);
 
   // Mark for repaint: drawn after the current event and its handlers have finished.
-  void Invalidate() { update(); }
+  void Invalidate() {
+    UpdateAccessible();
+    update();
+  }
   // Repaint at once: drawn before the call returns.
-  void Repaint() { repaint(); }
+  void Repaint() {
+    UpdateAccessible();
+    repaint();
+  }
   // Throws EInvalidOperation when the control is disabled or not shown.
   void SetFocus();
   bool Focused() const { return hasFocus(); }
@@ -66,6 +73,12 @@ public:
   void DispatchEnter();
   void DispatchExit();
 
+  // What a screen reader is told: the kind of control, its caption, checked and pressed states,
+  // and the press or toggle that its action runs (a disabled control ignores it).
+  virtual TAccessibleRole AccessibleRole() const { return TAccessibleRole::None; }
+  virtual TAccessibleState AccessibleState() const { return {}; }
+  void DispatchAccessibleAction();
+
 protected:
   virtual void Paint() = 0;
 
@@ -84,6 +97,7 @@ protected:
   virtual void WMKeyUp(uint16_t /*key*/) {}
   virtual void CMDialogChar(unsigned char /*ch*/) {}
   virtual void CMDialogKey(uint16_t /*key*/) {}
+  virtual void AccessibleAction() {}
 
   // The colour the platform clears the control to before Paint: the parent's background.
   virtual TColor BackgroundColor() const;
@@ -101,9 +115,14 @@ protected:
   void leaveEvent(QEvent* event) override;
 
 private:
+  // Every change of a caption or state that a screen reader reads comes with a repaint call,
+  // so those calls announce what changed since the last announcement.
+  void UpdateAccessible();
+
   TCanvas* FCanvas = nullptr;
   // The layouts of the long texts this control draws, kept from one paint to the next.
   TTextLayoutCache FTextLayouts;
+  TAccessibleState FAnnounced;
   int FPaintCount = 0;
 };
 

@@ -1,13 +1,15 @@
 #include "platform/Image.h"
 
+#include "platform/Accessible.h"
 #include "platform/ErrorBox.h"
 #include "platform/Exceptions.h"
 #include "platform/Win1251.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 
-TImage::TImage(QWidget* parent) : QWidget(parent) {}
+TImage::TImage(QWidget* parent) : QWidget(parent) { InstallAccessibility(); }
 
 void TImage::SetBounds(int left, int top, int width, int height) {
   setGeometry(left, top, width, height);
@@ -21,6 +23,7 @@ TJPEGImage& TImage::Picture() { return FPicture; }
 
 void TImage::LoadFromFile(const std::string& path) {
   FPicture.LoadFromFile(path);
+  SetPictureName(QFile::decodeName(QByteArray::fromStdString(path)));
   if (FShowQueued) return;
   FShowQueued = true;
   QMetaObject::invokeMethod(this, &TImage::ShowLoadedPicture, Qt::QueuedConnection);
@@ -40,8 +43,16 @@ void TImage::LoadFromResource(const QString& qrcPath) {
   }
   const QByteArray bytes = file.readAll();
   FPicture.LoadFromBytes(std::vector<unsigned char>(bytes.begin(), bytes.end()));
+  SetPictureName(qrcPath);
   if (!FShowQueued) FShownChange = FPicture.ChangeCount();
   update();
+}
+
+void TImage::SetPictureName(const QString& fileName) {
+  const QString name = QFileInfo(fileName).completeBaseName();
+  if (name == FPictureName) return;
+  FPictureName = name;
+  AnnounceNameChange(this);
 }
 
 int TImage::PaintCount() const { return FPaintCount; }

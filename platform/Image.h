@@ -21,6 +21,8 @@ public:
   bool Visible() const;
 
   TJPEGImage& Picture();
+  // What the picture is, for a screen reader: its file name without folder and extension.
+  const QString& PictureName() const { return FPictureName; }
   // Loads the picture; on failure the old picture stays and the error (EFOpenError, EJPEG)
   // goes to the caller. The control is marked for repaint only once the current event has been
   // handled, and until then paints the picture it showed before: a repaint at once of another
@@ -40,7 +42,10 @@ private:
   const QImage* StretchedPicture();
   void ShowLoadedPicture();
 
+  void SetPictureName(const QString& fileName);
+
   TJPEGImage FPicture;
+  QString FPictureName;
   // The picture scaled to the control's size, kept until the picture or the size changes.
   QImage FStretched;
   int FStretchedChange = -1;

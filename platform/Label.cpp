@@ -1,5 +1,6 @@
 #include "platform/Label.h"
 
+#include "platform/Accessible.h"
 #include "platform/Canvas.h"
 #include "platform/Win1251.h"
 
@@ -7,6 +8,7 @@
 #include <QPainter>
 
 TLabel::TLabel(QWidget* parent) : QWidget(parent) {
+  InstallAccessibility();
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -14,6 +16,7 @@ TLabel::TLabel(QWidget* parent) : QWidget(parent) {
 void TLabel::SetCaption(const std::string& caption) {
   if (caption == FCaption) return;
   FCaption = caption;
+  AnnounceNameChange(this);
   update();
 }
 

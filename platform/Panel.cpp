@@ -1,15 +1,20 @@
 #include "platform/Panel.h"
 
+#include "platform/Accessible.h"
 #include "platform/Canvas.h"
 #include "platform/Win1251.h"
 
 #include <QPainter>
 
-TPanel::TPanel(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+TPanel::TPanel(QWidget* parent) : QWidget(parent) {
+  InstallAccessibility();
+  setFocusPolicy(Qt::NoFocus);
+}
 
 void TPanel::SetCaption(const std::string& caption) {
   if (caption == FCaption) return;
   FCaption = caption;
+  AnnounceNameChange(this);
   update();
 }
 
