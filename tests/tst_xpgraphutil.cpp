@@ -54,6 +54,7 @@ private slots:
   void systemColorsAreResolvedWhenDrawn();
   void canvasCoverage_data();
   void canvasCoverage();
+  void clearBrushTextDrawsOnlyGlyphs();
   void roundRectCorners_data();
   void roundRectCorners();
   void focusRectInvertsItsBorderAndTwiceRestores();
@@ -293,10 +294,6 @@ void TestXPGraphUtil::canvasCoverage_data() {
     c.Brush = TBrush{clRed, bsSolid};
     c.TextRect(Rect(3, 2, 9, 6), 3, 2, "");
   }) << QList<QRect>{QRect(3, 2, 6, 4)};
-  QTest::newRow("text rectangle with clear brush draws only glyphs") << TDraw([](TCanvas& c) {
-    c.Brush = TBrush{clRed, bsClear};
-    c.TextRect(Rect(3, 2, 9, 6), 3, 2, "");
-  }) << QList<QRect>{};
 }
 
 void TestXPGraphUtil::canvasCoverage() {
@@ -321,6 +318,39 @@ void TestXPGraphUtil::canvasCoverage() {
                              .arg(in ? "drawn" : "untouched")));
     }
   }
+}
+
+// With a clear brush a text draws its glyphs and leaves every other pixel as it was. The same
+// text over a solid brush shows which pixels are background: those stay untouched, the
+// glyphs are drawn, and nothing is drawn outside the clip rectangle.
+void TestXPGraphUtil::clearBrushTextDrawsOnlyGlyphs() {
+  const TRect clip = Rect(2, 2, 50, 20);
+  auto draw = [&](TBrushStyle style) {
+    QImage image = Blank(60, 24);
+    QPainter painter(&image);
+    TCanvas canvas(painter);
+    canvas.Font.Height = 16;
+    canvas.Font.Color = clWhite;
+    canvas.Brush = TBrush{clRed, style};
+    // "Wm" and "Ж" in Windows-1251, started left of the clip so that the clip cuts a glyph.
+    canvas.TextRect(clip, -3, 2, "Wm \xc6");
+    return image;
+  };
+  const QImage solid = draw(bsSolid);
+  const QImage clear = draw(bsClear);
+  int glyph = 0;
+  for (int y = 0; y < clear.height(); ++y) {
+    for (int x = 0; x < clear.width(); ++x) {
+      const bool inside = x >= clip.Left && x < clip.Right && y >= clip.Top && y < clip.Bottom;
+      const QRgb c = clear.pixel(x, y);
+      const QString at = QStringLiteral("(%1, %2)").arg(x).arg(y);
+      if (!inside || solid.pixel(x, y) == qRgb(255, 0, 0))
+        QVERIFY2(c == kUntouched, qPrintable(at + " is drawn"));
+      else
+        glyph += c != kUntouched;
+    }
+  }
+  QVERIFY2(glyph > 40, qPrintable(QString::number(glyph)));
 }
 
 void TestXPGraphUtil::roundRectCorners_data() {
