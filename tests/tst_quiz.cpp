@@ -155,6 +155,18 @@ void TestQuiz::play_data() {
           .ColoursShow("RGKKK"));
   row("second click on the same question", Quiz("4", 4), "uk start right wrong b6 right", {},
       TScreen(judged).Counts(4, 3, 1).CounterShows("4").BarsShow("1/4 0/4").ColoursShow("KLKKK"));
+  // Space held down on an answer judges it once, when it goes up: the auto-repeat reaches
+  // neither the answer again nor the start button, which takes the focus.
+  row("Space held on the right answer", Quiz("4", 4), "uk start focus:b3 hold", {},
+      TScreen(judged).Counts(4, 3, 1).CounterShows("4").BarsShow("1/4 0/4").ColoursShow("KLKKK"));
+  // In a window that is not active focus changes are only noted; the colours show all the
+  // same.
+  row("answers clicked in an inactive window", Quiz("4", 4), "uk start inactive wrong", {},
+      TScreen(judged)
+          .Counts(4, 3, 0, 1)
+          .CounterShows("4")
+          .BarsShow("0/4 1/4")
+          .ColoursShow("RGKKK"));
   // Answers are compared byte for byte: every button equal to the right one is right, and
   // another case or a trailing blank is wrong.
   row("right answer twice", Repeated({kYes, kNo, kYes, kMaybe, kDontKnow}),

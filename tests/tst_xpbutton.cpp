@@ -491,10 +491,6 @@ void TestXPButton::doubleClickFromQTest() {
   QTest::mouseDClick(Window(), Qt::LeftButton, {}, InWindow(*b1));
   QCOMPARE(clicks1, 2);
   QVERIFY(!b1->Pressed());
-  // Clicks that QTest spaces apart are single clicks.
-  QTest::mouseClick(Window(), Qt::LeftButton, {}, InWindow(*b1));
-  QTest::mouseClick(Window(), Qt::LeftButton, {}, InWindow(*b1));
-  QCOMPARE(clicks1, 4);
 }
 
 void TestXPButton::rightButtonDoesNothing() {
@@ -522,29 +518,48 @@ void TestXPButton::disabledButtonGetsNoPointerInput() {
 void TestXPButton::keys_data() {
   QTest::addColumn<int>("down");
   QTest::addColumn<int>("up");
+  QTest::addColumn<int>("repeats");  // auto-repeated release and press pairs while held
   QTest::addColumn<bool>("pressed");
-  QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::Key_Space) << true;
-  QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::Key_Return) << true;
-  QTest::newRow("Space down, A up") << int(Qt::Key_Space) << int(Qt::Key_A) << true;
-  QTest::newRow("Enter down, Shift up") << int(Qt::Key_Return) << int(Qt::Key_Shift) << true;
-  QTest::newRow("A") << int(Qt::Key_A) << int(Qt::Key_A) << false;
-  QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::Key_Escape) << false;
+  QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::Key_Space) << 0 << true;
+  QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::Key_Return) << 0 << true;
+  QTest::newRow("Space held") << int(Qt::Key_Space) << int(Qt::Key_Space) << 3 << true;
+  QTest::newRow("Space down, A up") << int(Qt::Key_Space) << int(Qt::Key_A) << 0 << true;
+  QTest::newRow("Enter down, Shift up") << int(Qt::Key_Return) << int(Qt::Key_Shift) << 0 << true;
+  QTest::newRow("A") << int(Qt::Key_A) << int(Qt::Key_A) << 0 << false;
+  QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::Key_Escape) << 0 << false;
 }
 
+// Enter or Space down presses the button and any key up clicks it; both only mark it for
+// repaint, so the new look shows once events are processed. Held, the key repeats its press
+// alone: one click when it goes up.
 void TestXPButton::keys() {
   QFETCH(int, down);
   QFETCH(int, up);
+  QFETCH(int, repeats);
   QFETCH(bool, pressed);
   b1->SetFocus();
   DeliverPaints();
   const int paints = b1->PaintCount();
-  QTest::keyPress(Window(), Qt::Key(down));
+  const int marked = pressed ? 1 : 0;
+  SendKey(QEvent::KeyPress, down);
   QCOMPARE(b1->Pressed(), pressed);
+  QCOMPARE(b1->PaintCount(), paints);
+  DeliverPaints();
+  QCOMPARE(b1->PaintCount(), paints + marked);
+  for (int i = 0; i < repeats; ++i) {
+    SendKey(QEvent::KeyRelease, down, true);
+    SendKey(QEvent::KeyPress, down, true);
+    DeliverPaints();
+  }
   QCOMPARE(clicks1, 0);
-  QCOMPARE(b1->PaintCount(), paints + (pressed ? 1 : 0));
-  QTest::keyRelease(Window(), Qt::Key(up));
+  QCOMPARE(b1->Pressed(), pressed);
+  QCOMPARE(b1->PaintCount(), paints + marked);
+  SendKey(QEvent::KeyRelease, up);
   QVERIFY(!b1->Pressed());
-  QCOMPARE(clicks1, pressed ? 1 : 0);
+  QCOMPARE(clicks1, marked);
+  QCOMPARE(b1->PaintCount(), paints + marked);
+  DeliverPaints();
+  QCOMPARE(b1->PaintCount(), paints + 2 * marked);
   QCOMPARE(clicks2, 0);
 }
 

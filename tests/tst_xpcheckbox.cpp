@@ -40,9 +40,9 @@ double DistanceToSegment(QPointF p, QPointF a, QPointF b) {
   return std::hypot(d.x(), d.y());
 }
 
-// The check box as its drawing rules describe it, with an empty caption. The 3-pixel strokes
-// of the mark have the window system's round ends: pixels within a pixel of the stroke's edge
-// are not compared, and three pixels on its path must have its colour.
+// The check box as its drawing rules describe it, with an empty caption. The mark is two
+// strokes 3 pixels wide: every pixel within a pixel of a stroke's path has the mark's colour;
+// the edges and round ends, less than a pixel further out, are not compared.
 TPixelMap ExpectedCheckBox(int W, int H, TCheckBoxAlignment alignment, TLook look, bool checked,
                            QRgb color) {
   TPixelMap m(W, H);
@@ -60,15 +60,17 @@ TPixelMap ExpectedCheckBox(int W, int H, TCheckBoxAlignment alignment, TLook loo
     const QPoint p1(B.Left + 3, B.Top + 6), p2(B.Left + 5, B.Bottom - 5),
         p3(B.Right - 5, B.Top + 4);
     const QPointF half(0.5, 0.5);
+    const QRgb mark = look == lkDisabled ? Rgb(192, 192, 192) : kMarkGreen;
     for (int y = 0; y < H; ++y)
       for (int x = 0; x < W; ++x) {
         const QPointF c(x + 0.5, y + 0.5);
-        if (std::min(DistanceToSegment(c, p1 + half, p2 + half),
-                     DistanceToSegment(c, p2 + half, p3 + half)) <= 2.5)
+        const double d = std::min(DistanceToSegment(c, p1 + half, p2 + half),
+                                  DistanceToSegment(c, p2 + half, p3 + half));
+        if (d <= 1.0)
+          m.Set(x, y, mark);
+        else if (d <= 1.8)
           m.Unknown(x, y, x + 1, y + 1);
       }
-    const QRgb mark = look == lkDisabled ? Rgb(192, 192, 192) : kMarkGreen;
-    for (const QPoint& p : {p1, p2, p3}) m.Set(p.x(), p.y(), mark);
   }
   if (look == lkFocused || look == lkPressed || look == lkPressedAway) {
     // The dotted frame around an empty caption.
@@ -410,28 +412,47 @@ void TestXPCheckBox::doubleClickTogglesTwice() {
 void TestXPCheckBox::keys_data() {
   QTest::addColumn<int>("down");
   QTest::addColumn<int>("up");
+  QTest::addColumn<int>("repeats");  // auto-repeated release and press pairs while held
   QTest::addColumn<bool>("pressed");
-  QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::Key_Space) << true;
-  QTest::newRow("Space down, A up") << int(Qt::Key_Space) << int(Qt::Key_A) << true;
-  QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::Key_Return) << false;
-  QTest::newRow("A") << int(Qt::Key_A) << int(Qt::Key_A) << false;
+  QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::Key_Space) << 0 << true;
+  QTest::newRow("Space held") << int(Qt::Key_Space) << int(Qt::Key_Space) << 3 << true;
+  QTest::newRow("Space down, A up") << int(Qt::Key_Space) << int(Qt::Key_A) << 0 << true;
+  QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::Key_Return) << 0 << false;
+  QTest::newRow("A") << int(Qt::Key_A) << int(Qt::Key_A) << 0 << false;
 }
 
+// Space down presses the box and any key up toggles it; both only mark it for repaint, so the
+// pressed look and the mark show once events are processed. Held, Space toggles once.
 void TestXPCheckBox::keys() {
   QFETCH(int, down);
   QFETCH(int, up);
+  QFETCH(int, repeats);
   QFETCH(bool, pressed);
   box->SetFocus();
   DeliverPaints();
   const int paints = box->PaintCount();
-  QTest::keyPress(Window(), Qt::Key(down));
+  const int marked = pressed ? 1 : 0;
+  SendKey(QEvent::KeyPress, down);
   QCOMPARE(box->Pressed(), pressed);
-  QCOMPARE(box->PaintCount(), paints + (pressed ? 1 : 0));
+  QCOMPARE(box->PaintCount(), paints);
+  DeliverPaints();
+  QCOMPARE(box->PaintCount(), paints + marked);
   if (pressed) QCOMPARE(ScreenImage(*box).pixel(7, 2), BoxShading(lkPressed)[1]);
-  QTest::keyRelease(Window(), Qt::Key(up));
+  for (int i = 0; i < repeats; ++i) {
+    SendKey(QEvent::KeyRelease, down, true);
+    SendKey(QEvent::KeyPress, down, true);
+    DeliverPaints();
+  }
+  QCOMPARE(clicks, 0);
+  QCOMPARE(box->PaintCount(), paints + marked);
+  SendKey(QEvent::KeyRelease, up);
   QVERIFY(!box->Pressed());
   QCOMPARE(box->Checked(), pressed);
-  QCOMPARE(clicks, pressed ? 1 : 0);
+  QCOMPARE(clicks, marked);
+  QCOMPARE(box->PaintCount(), paints + marked);
+  DeliverPaints();
+  QCOMPARE(box->PaintCount(), paints + 2 * marked);
+  QCOMPARE(MarkOnScreen(), pressed);
 }
 
 void TestXPCheckBox::enterClicksTheDefaultButtonOnly() {
@@ -527,45 +548,47 @@ void TestXPCheckBox::writes_data() {
   QTest::addColumn<TCheckBoxWrite>("write");
   QTest::addColumn<int>("paintsInCall");
   QTest::addColumn<int>("paintsAfterEvents");
-  QTest::newRow("Checked changed")
-      << TCheckBoxWrite([](TxpCheckBox& b) { b.SetChecked(true); }) << 1 << 1;
-  QTest::newRow("Checked same") << TCheckBoxWrite([](TxpCheckBox& b) { b.SetChecked(false); }) << 0
-                                << 0;
-  QTest::newRow("new caption") << TCheckBoxWrite([](TxpCheckBox& b) { b.SetCaption("Uk"); }) << 1
-                               << 1;
-  QTest::newRow("same caption") << TCheckBoxWrite([](TxpCheckBox& b) {
-    b.SetCaption("XP Checkbox");
-  }) << 0 << 0;
-  QTest::newRow("Alignment changed")
-      << TCheckBoxWrite([](TxpCheckBox& b) { b.SetAlignment(cbaLeft); }) << 1 << 1;
-  QTest::newRow("Alignment same") << TCheckBoxWrite([](TxpCheckBox& b) {
-    b.SetAlignment(cbaRight);
-  }) << 0 << 0;
-  QTest::newRow("Color changed") << TCheckBoxWrite([](TxpCheckBox& b) { b.SetColor(clWhite); }) << 0
-                                 << 1;
-  QTest::newRow("Color same") << TCheckBoxWrite([](TxpCheckBox& b) { b.SetColor(clBtnFace); }) << 0
-                              << 0;
-  QTest::newRow("Font assigned") << TCheckBoxWrite([](TxpCheckBox& b) { b.SetFont(TFont()); }) << 1
-                                 << 1;
-  QTest::newRow("colour through Font")
-      << TCheckBoxWrite([](TxpCheckBox& b) { b.Font().Color = clRed; }) << 0 << 0;
-  QTest::newRow("disabled without focus")
-      << TCheckBoxWrite([](TxpCheckBox& b) { b.SetEnabled(false); }) << 0 << 0;
-  QTest::newRow("Toggle") << TCheckBoxWrite([](TxpCheckBox& b) { b.Toggle(); }) << 0 << 1;
+  QTest::addColumn<int>("clicksReported");  // OnClick runs
+  auto row = [](const char* name, TCheckBoxWrite write, int inCall, int after, int clicked = 0) {
+    QTest::newRow(name) << write << inCall << after << clicked;
+  };
+  row(
+      "Checked changed", [](TxpCheckBox& b) { b.SetChecked(true); }, 1, 1);
+  row(
+      "Checked same", [](TxpCheckBox& b) { b.SetChecked(false); }, 0, 0);
+  row(
+      "new caption", [](TxpCheckBox& b) { b.SetCaption("Uk"); }, 1, 1);
+  row(
+      "same caption", [](TxpCheckBox& b) { b.SetCaption("XP Checkbox"); }, 0, 0);
+  row(
+      "Alignment changed", [](TxpCheckBox& b) { b.SetAlignment(cbaLeft); }, 1, 1);
+  row(
+      "Alignment same", [](TxpCheckBox& b) { b.SetAlignment(cbaRight); }, 0, 0);
+  row(
+      "Color changed", [](TxpCheckBox& b) { b.SetColor(clWhite); }, 0, 1);
+  row(
+      "Color same", [](TxpCheckBox& b) { b.SetColor(clBtnFace); }, 0, 0);
+  row(
+      "Font assigned", [](TxpCheckBox& b) { b.SetFont(TFont()); }, 1, 1);
+  row(
+      "colour through Font", [](TxpCheckBox& b) { b.Font().Color = clRed; }, 0, 0);
+  row(
+      "disabled without focus", [](TxpCheckBox& b) { b.SetEnabled(false); }, 0, 0);
+  row(
+      "Toggle", [](TxpCheckBox& b) { b.Toggle(); }, 0, 1, 1);
 }
 
 void TestXPCheckBox::writes() {
   QFETCH(TCheckBoxWrite, write);
   QFETCH(int, paintsInCall);
   QFETCH(int, paintsAfterEvents);
+  QFETCH(int, clicksReported);
   const int paints = box->PaintCount();
-  const bool toggle = QByteArray(QTest::currentDataTag()) == "Toggle";
   write(*box);
   QCOMPARE(box->PaintCount() - paints, paintsInCall);
   DeliverPaints();
   QCOMPARE(box->PaintCount() - paints, paintsAfterEvents);
-  // Only a toggle reports a click.
-  QCOMPARE(clicks, toggle ? 1 : 0);
+  QCOMPARE(clicks, clicksReported);
 }
 
 QTEST_MAIN(TestXPCheckBox)

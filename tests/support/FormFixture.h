@@ -5,6 +5,7 @@
 #include "platform/Form.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QtTest>
 #include <memory>
@@ -45,6 +46,17 @@ protected:
   static void DeliverPaints() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+  }
+  // Sends one key event to the control with the focus, as the window system delivers it:
+  // nothing else is processed, so a paint counted right after it was one made at once.
+  static void SendKey(QEvent::Type type, int key, bool autoRepeat = false) {
+    const QString text = key == Qt::Key_Space    ? " "
+                         : key == Qt::Key_Return ? "\r"
+                         : key >= Qt::Key_A && key <= Qt::Key_Z
+                             ? QString(QChar(key - Qt::Key_A + 'a'))
+                             : QString();
+    QKeyEvent event(type, key, Qt::NoModifier, text, autoRepeat);
+    if (QWidget* focus = QApplication::focusWidget()) QCoreApplication::sendEvent(focus, &event);
   }
   // Sends one pointer event straight to the window, so that nothing else is processed.
   void Send(QEvent::Type type, QPoint at) {

@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QtTest>
 #include <algorithm>
@@ -312,6 +314,7 @@ TQuizWindow::TQuizWindow(std::vector<int> draws) {
 }
 
 TQuizWindow::~TQuizWindow() {
+  FOtherWindow.reset();
   form.reset();
   QuizState.Reset();
   SetRandomSource(std::move(FPreviousRandom));
@@ -450,6 +453,31 @@ void TQuizWindow::Step(const QString& step, const QList<TFile>& later) {
   } else if (step.startsWith("key:") && step.size() == 5) {
     QTest::keyClick(form->windowHandle(), step.at(4).toLatin1());
     Settle();
+  } else if (step.startsWith("focus:b") && step.size() == 8) {
+    answers[size_t(step[7].digitValue() - 2)]->SetFocus();
+    Settle();
+  } else if (step == "hold") {
+    // One key event at a time to the focused control, as the window system delivers them:
+    // the press, then pairs of auto-repeated release and press, then the release.
+    auto send = [](QEvent::Type type, bool repeat) {
+      QKeyEvent event(type, Qt::Key_Space, Qt::NoModifier, " ", repeat);
+      if (QWidget* focus = QApplication::focusWidget()) QCoreApplication::sendEvent(focus, &event);
+    };
+    send(QEvent::KeyPress, false);
+    for (int i = 0; i < 5; ++i) {
+      send(QEvent::KeyRelease, true);
+      send(QEvent::KeyPress, true);
+    }
+    send(QEvent::KeyRelease, false);
+    Settle();
+  } else if (step == "inactive") {
+    FOtherWindow = std::make_unique<QWidget>();
+    FOtherWindow->resize(50, 50);
+    FOtherWindow->show();
+    FOtherWindow->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(FOtherWindow.get()));
+    QVERIFY(!form->isActiveWindow());
+    Settle();
   } else if (step == "write") {
     for (const TFile& file : later) QVERIFY2(WriteFile(file), qPrintable(file.Path));
   } else {
@@ -486,7 +514,26 @@ void TQuizWindow::Check(const TScreen& end, const QStringList& errors) {
                : c == clGreen      ? 'G'
                                    : '?';
   }
-  if (end.Colours) QCOMPARE(colours, *end.Colours);
+  if (end.Colours) {
+    QCOMPARE(colours, *end.Colours);
+    // And on screen, while the quiz runs: a button shows its caption in lime, red or green, or
+    // in none of them. Disabled at the end, the buttons keep their last look until next painted.
+    const QHash<QChar, QRgb> shown = {
+        {'L', qRgb(0, 255, 0)}, {'R', qRgb(255, 0, 0)}, {'G', qRgb(0, 128, 0)}};
+    for (int i = 0; i < 5 && end.AnswersEnabled; ++i) {
+      const QImage image = OnScreen(AnswerButtons()[size_t(i)]);
+      for (auto c = shown.begin(); c != shown.end(); ++c) {
+        bool found = false;
+        for (int y = 0; y < image.height() && !found; ++y)
+          for (int x = 0; x < image.width() && !found; ++x) found = image.pixel(x, y) == c.value();
+        QVERIFY2(found == (colours[i] == c.key()),
+                 qPrintable(QStringLiteral("xpButton%1 %2 %3 on screen")
+                                .arg(i + 2)
+                                .arg(found ? "shows" : "does not show")
+                                .arg(c.key())));
+      }
+    }
+  }
   QCOMPARE(FAtShuffle, end.AtShuffle);
 
   QCOMPARE(int(QuizState.QuestionTotal), end.Total);
@@ -516,7 +563,11 @@ void TQuizWindow::Check(const TScreen& end, const QStringList& errors) {
   QCOMPARE(form->xpCheckBox2->Checked(), end.Ticked == "Ru");
   QCOMPARE(form->xpCheckBox1->Enabled(), end.BoxesEnabled);
   QCOMPARE(form->xpCheckBox2->Enabled(), end.BoxesEnabled);
-  if (end.Focus) QCOMPARE(NameOf(QApplication::focusWidget()), *end.Focus);
+  // An inactive window keeps the control that has its focus for when it is active again.
+  if (end.Focus) {
+    QWidget* focus = form->isActiveWindow() ? QApplication::focusWidget() : form->focusWidget();
+    QCOMPARE(NameOf(focus), *end.Focus);
+  }
   if (!end.Flashed.isEmpty())
     QVERIFY2(FPainted.contains(end.Flashed), qPrintable(FPainted.join(" | ")));
 

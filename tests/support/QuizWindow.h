@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <array>
 #include <memory>
 #include <optional>
@@ -205,7 +206,10 @@ public:
   // focused "Uk" box with Space, "start" and "next" press xpButton1, "right" clicks the first
   // answer equal to the right one and "wrong" the first that differs, "answer" clicks
   // xpButton2 and "b2" ... "b6" that answer button, "key:x" types x, "write" makes the later
-  // files. "crowded:" runs a step with every file descriptor of the process taken.
+  // files, "focus:b2" ... "focus:b6" gives that answer button the focus, "hold" holds Space
+  // down on the focused control with the window system's auto-repeat and lets it go, and
+  // "inactive" activates another window, so that the quiz's is no longer active.
+  // "crowded:" runs a step with every file descriptor of the process taken.
   void Play(const QString& steps, const QList<TFile>& later = {});
   // Compares the window with the record and the error box texts with errors, in order.
   void Check(const TScreen& screen, const QStringList& errors);
@@ -223,6 +227,7 @@ private:
   QRgb PictureOnScreen() const;
 
   QTemporaryDir FFolder;
+  std::unique_ptr<QWidget> FOtherWindow;
   QString FPreviousFolder;
   TRandomSource FPreviousRandom;
   bool FReady = false;
