@@ -12,6 +12,33 @@
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
+
+namespace {
+
+// Closes the real box with its OK button once it is up, after handing it to `seen`. It looks
+// every few milliseconds from the moment it is made, so it cannot miss a box that comes up
+// late; made before the call that shows the box, it lives until that call has returned.
+class TBoxCloser : public QObject {
+public:
+  explicit TBoxCloser(std::function<void(QMessageBox*)> seen) : FSeen(std::move(seen)) {
+    FTimer.setInterval(5);
+    connect(&FTimer, &QTimer::timeout, this, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return;
+      FTimer.stop();
+      FSeen(box);
+      box->button(QMessageBox::Ok)->click();
+    });
+    FTimer.start();
+  }
+
+private:
+  std::function<void(QMessageBox*)> FSeen;
+  QTimer FTimer;
+};
+
+}  // namespace
 
 class TestErrorBox : public QObject {
   Q_OBJECT
@@ -77,22 +104,20 @@ private slots:
     QTRY_COMPARE(reporter.Texts, std::vector<std::string>{"JPEG error #42."});
   }
 
-  // The real box: modal, stop icon, one OK button, the rule's text. A zero-time timer closes it.
+  // The real box: modal, stop icon, one OK button, the rule's text.
   void realBoxIsModalWithStopIconAndOk() {
     QMessageBox* seen = nullptr;
     QString text, title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
     bool modal = false;
-    QTimer::singleShot(0, [&] {
-      seen = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!seen) return;
+    TBoxCloser closer([&](QMessageBox* box) {
+      seen = box;
       text = seen->text();
       title = seen->windowTitle();
       icon = seen->icon();
       buttons = int(seen->buttons().size());
       modal = seen->isModal();
-      seen->button(QMessageBox::Ok)->click();
     });
     ShowException(EConvertError(Utf8ToWin1251("'Ні' is not a valid integer value")));
     QVERIFY(seen);
@@ -107,14 +132,11 @@ private slots:
   void realBoxOfAHugeCountLineFitsTheScreen() {
     QRect box, screen;
     QString text;
-    QTimer::singleShot(0, [&] {
-      auto* seen = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!seen) return;
+    TBoxCloser closer([&](QMessageBox* seen) {
       // The client area: Qt limits it to the screen's width, the frame is the window manager's.
       box = seen->geometry();
       screen = seen->screen()->availableGeometry();
       text = seen->text();
-      seen->button(QMessageBox::Ok)->click();
     });
     try {
       StrToInt(std::string(1024 * 1024, '7'));

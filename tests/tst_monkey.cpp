@@ -281,21 +281,15 @@ private slots:
     QTest::addColumn<int>("seedOffset");
     QTest::addColumn<int>("pointerShare");
     QTest::addColumn<bool>("ampersands");
-    // The answer handler cannot give the focus to a disabled button; that is the one error a
-    // mnemonic typed after the end may show.
-    QTest::addColumn<QStringList>("allowedErrors");
-    const QStringList none;
-    const QStringList focusError = {"Cannot focus a disabled or invisible window."};
-    QTest::newRow("pointer and keys") << 0 << 70 << false << none;
-    QTest::newRow("pointer only") << 1 << 100 << false << none;
-    QTest::newRow("keys only") << 2 << 0 << false << none;
-    QTest::newRow("answers with mnemonics") << 3 << 60 << true << focusError;
+    QTest::newRow("pointer and keys") << 0 << 70 << false;
+    QTest::newRow("pointer only") << 1 << 100 << false;
+    QTest::newRow("keys only") << 2 << 0 << false;
+    QTest::newRow("answers with mnemonics") << 3 << 60 << true;
   }
   void monkey() {
     QFETCH(int, seedOffset);
     QFETCH(int, pointerShare);
     QFETCH(bool, ampersands);
-    QFETCH(QStringList, allowedErrors);
 
     bool ok = false;
     uint seed = qEnvironmentVariable("VELMOR_MONKEY_SEED").toUInt(&ok);
@@ -346,13 +340,12 @@ private slots:
         QFAIL(qPrintable(QString("event #%1: %2\nlast events:\n%3\nrepeat with: %4")
                              .arg(n)
                              .arg(wrong, Recent(), repeat)));
-      for (const std::string& text : errors.Texts) {
-        if (!allowedErrors.contains(Win1251ToUnicode(text)))
-          QFAIL(qPrintable(QString("event #%1: error box \"%2\"\nlast events:\n%3\n"
-                                   "repeat with: %4")
-                               .arg(n)
-                               .arg(Win1251ToUnicode(text), Recent(), repeat)));
-      }
+      // The sample quiz is sound: no input may bring up the error box.
+      if (!errors.Texts.empty())
+        QFAIL(qPrintable(QString("event #%1: error box \"%2\"\nlast events:\n%3\n"
+                                 "repeat with: %4")
+                             .arg(n)
+                             .arg(Win1251ToUnicode(errors.Texts.front()), Recent(), repeat)));
 
       // A finished quiz gets a while of events on its end state, then a new program run.
       if (eventsSinceEnd < 0 && !form->Panel1->Caption().empty()) {

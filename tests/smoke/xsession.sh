@@ -9,6 +9,7 @@ CTEST_SKIP=77
 
 # Window coordinates of the controls the scripts look at or click.
 PANEL1=25,24,235,217
+GRADE_AREA=29,28,227,209  # Panel1 inside its two bevels of 2 pixels
 BUTTON1=82,393,105,26
 BUTTON1_CENTRE="134 406"
 ANSWERS=14,245,255,143

@@ -8,6 +8,10 @@
 //   smoke_xwindow like <picture.png> <x>,<y>,<w>,<h> <reference>
 //     prints the mean difference per colour channel (0 to 255) between that rectangle of the
 //     picture and the reference picture scaled smoothly to the rectangle's size.
+//   smoke_xwindow read <picture.png> <x>,<y>,<w>,<h>:<r>,<g>,<b> <family> <pixels> <candidate>...
+//     prints which candidate text, drawn bold in that font and centred in the rectangle, best
+//     matches the pixels of that colour there: a reading of a caption that does not rely on
+//     the program's own drawing code.
 //   smoke_xwindow sync <window-id> [<timeout-ms>]
 //     pings the window's event loop as a window manager does (_NET_WM_PING) and waits for the
 //     answers; fails when none comes in time. Three round trips in a row, so that the input
@@ -15,8 +19,10 @@
 //   smoke_xwindow close <window-id>
 //     asks the window to close as a window manager's close button does (WM_DELETE_WINDOW).
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QRect>
 #include <QRegularExpression>
@@ -226,6 +232,51 @@ bool AwaitPong(TConnection& connection, uint32_t stamp, std::chrono::steady_cloc
   }
 }
 
+int Read(int argc, char** argv) {
+  TQuery area;
+  if (argc < 7 ||
+      !ParseQuery(QStringLiteral("area=") + QString::fromLocal8Bit(argv[3]), true, area))
+    return 2;
+  QGuiApplication application(argc, argv);
+  const QImage picture =
+      QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
+  if (picture.isNull() || !picture.rect().contains(area.Area) || area.Area.isEmpty()) {
+    std::fprintf(stderr, "xwindow: cannot read %s\n", argv[2]);
+    return 1;
+  }
+  QFont font(QString::fromLocal8Bit(argv[4]));
+  font.setPixelSize(std::atoi(argv[5]));
+  font.setBold(true);
+  const QSize size = area.Area.size();
+  auto inked = [&](const QImage& image, QPoint origin, int x, int y) {
+    return image.pixel(origin.x() + x, origin.y() + y) == area.Colour;
+  };
+  QString best;
+  long bestScore = -1;
+  for (int i = 6; i < argc; ++i) {
+    const QString text = QString::fromLocal8Bit(argv[i]);
+    QImage drawn(size, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    {
+      QPainter painter(&drawn);
+      painter.setFont(font);
+      painter.setPen(QColor(area.Colour));
+      painter.drawText(drawn.rect(), Qt::AlignCenter | Qt::TextSingleLine, text);
+    }
+    // Pixels that one picture has in the colour and the other has not.
+    long score = 0;
+    for (int y = 0; y < size.height(); ++y)
+      for (int x = 0; x < size.width(); ++x)
+        score += inked(picture, area.Area.topLeft(), x, y) != inked(drawn, QPoint(0, 0), x, y);
+    if (bestScore < 0 || score < bestScore) {
+      bestScore = score;
+      best = text;
+    }
+  }
+  QTextStream(stdout) << best << " " << bestScore << "\n";
+  return 0;
+}
+
 int Sync(int argc, char** argv) {
   xcb_window_t window = 0;
   if (argc < 3 || argc > 4 || !ParseWindowId(argv[2], window)) return 2;
@@ -274,6 +325,7 @@ int main(int argc, char** argv) {
   if (command == "grab") result = Grab(argc, argv);
   if (command == "diff") result = Diff(argc, argv);
   if (command == "like") result = Like(argc, argv);
+  if (command == "read") result = Read(argc, argv);
   if (command == "sync") result = Sync(argc, argv);
   if (command == "close") result = Close(argc, argv);
   if (result == 2) {
@@ -282,6 +334,8 @@ int main(int argc, char** argv) {
                  "[<name>=<x>,<y>,<w>,<h>:<r>,<g>,<b>]...\n"
                  "       smoke_xwindow diff <a.png> <b.png> [<name>=<x>,<y>,<w>,<h>]...\n"
                  "       smoke_xwindow like <picture.png> <x>,<y>,<w>,<h> <reference>\n"
+                 "       smoke_xwindow read <picture.png> <x>,<y>,<w>,<h>:<r>,<g>,<b> <family> "
+                 "<pixels> <candidate>...\n"
                  "       smoke_xwindow sync <window-id> [<timeout-ms>]\n"
                  "       smoke_xwindow close <window-id>\n");
   }
