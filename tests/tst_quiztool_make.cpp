@@ -110,12 +110,18 @@ private slots:
   void refusesForeignFolder();
   void otherLanguageGoesBeside();
   void launcherEntry();
+  void commandLine_data();
+  void commandLine();
 };
 
 void TestQuizToolMake::writesWindows1251AndPictures() {
   QTemporaryDir dir;
   QVERIFY(WriteText(dir.filePath("quiz.txt"), kSource));
-  const TRun run = RunTool({"make", dir.filePath("quiz.txt"), dir.filePath("quiz")});
+  // As over SSH: no display at all, and no platform chosen for Qt.
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+    environment.remove(name);
+  const TRun run = RunTool({"make", dir.filePath("quiz.txt"), dir.filePath("quiz")}, environment);
   QVERIFY2(run.Status == 0, qPrintable(Describe(run)));
   QCOMPARE(ReadBytes(dir.filePath("quiz/Ris/vopruk.txt")), kQuestionFile);
   const QImage picture = Decoded(dir.filePath("quiz/Ris/uk01.jpg"));
@@ -330,10 +336,49 @@ void TestQuizToolMake::launcherEntry() {
   QCOMPARE(entries.size(), 1);
   const QString entry =
       QString::fromUtf8(ReadBytes(dir.filePath("data/applications/" + entries[0])));
+  const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
+  if (!validator.isEmpty()) {
+    QProcess validate;
+    validate.start(validator, {dir.filePath("data/applications/" + entries[0])});
+    QVERIFY(validate.waitForFinished(30000));
+    QVERIFY2(validate.exitCode() == 0 && validate.readAllStandardOutput().isEmpty(),
+             qPrintable(entry));
+  }
   QVERIFY2(entry.startsWith("[Desktop Entry]\n") && entry.contains("\nType=Application\n") &&
                entry.contains("\nPath=" + QFileInfo(folder).canonicalFilePath() + "\n") &&
                entry.contains("\nExec=\""),
            qPrintable(entry));
+}
+
+void TestQuizToolMake::commandLine_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<int>("status");
+  QTest::addColumn<QString>("firstLine");  // of standard output, or of standard error
+  QTest::newRow("--version") << QStringList{"--version"} << 0 << "velmor-quiz 3.1";
+  QTest::newRow("--help") << QStringList{"--help"} << 0 << "usage: velmor-quiz check [FOLDER]";
+  QTest::newRow("--help after a command")
+      << QStringList{"make", "--help"} << 0 << "usage: velmor-quiz check [FOLDER]";
+  QTest::newRow("no command") << QStringList{} << 2 << "velmor-quiz: no command given";
+  QTest::newRow("unknown command")
+      << QStringList{"play"} << 2 << "velmor-quiz: unknown command \"play\"";
+  QTest::newRow("make without a source")
+      << QStringList{"make"} << 2 << "velmor-quiz: make takes a source file and at most one folder";
+  QTest::newRow("unknown language")
+      << QStringList{"make", "--lang", "en", "q.txt"} << 2 << "velmor-quiz: --lang is uk or ru";
+  QTest::newRow("source missing")
+      << QStringList{"make", "/nonexistent/q.txt"} << 2
+      << "velmor-quiz: cannot read /nonexistent/q.txt: No such file or directory";
+  QTest::newRow("check of two folders")
+      << QStringList{"check", "a", "b"} << 2 << "velmor-quiz: check takes at most one folder";
+}
+
+void TestQuizToolMake::commandLine() {
+  QFETCH(QStringList, arguments);
+  QFETCH(int, status);
+  QFETCH(QString, firstLine);
+  const TRun run = RunTool(arguments);
+  QCOMPARE(run.Status, status);
+  QCOMPARE((status == 0 ? run.Out : run.Err).section('\n', 0, 0), firstLine);
 }
 
 QTEST_MAIN(TestQuizToolMake)

@@ -422,7 +422,7 @@ int TMaker::Run() {
   if (!text) return status;
   FSourceFolder = QFileInfo(QString::fromStdString(FOptions.Source)).absolutePath();
   if (QuestionFontFamily().isEmpty()) {
-    FErr << "velmor-quiz: no Cyrillic font to draw the questions: install fonts-dejavu-core\n";
+    FErr << "velmor-quiz: no Cyrillic font to draw the questions: install fonts-liberation2\n";
     return 2;
   }
   const TSource source = ParseSource(*text, FOptions.Format);

@@ -90,7 +90,8 @@ std::optional<TLayout> TextLayout(const QString& text) {
 
 QString QuestionFontFamily() {
   const QStringList installed = QFontDatabase::families(QFontDatabase::Cyrillic);
-  for (const QString& family : {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")})
+  // Liberation Sans is what the quiz's own buttons are drawn in, and the package depends on it.
+  for (const QString& family : {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")})
     if (installed.contains(family)) return family;
   return QString();
 }

@@ -18,5 +18,5 @@ constexpr int kMinTextPixels = 12;
 std::optional<QImage> RenderQuestion(const QStringList& text, const QImage& photo, QString& why);
 
 // The family the question text is drawn in, or an empty text when no Cyrillic font from Debian's
-// fonts-dejavu-core or fonts-liberation2 is installed.
+// fonts-liberation2 or fonts-dejavu-core is installed.
 QString QuestionFontFamily();
