@@ -204,11 +204,14 @@ void TCanvas::TextRect(const TRect& clip, int X, int Y, const std::string& text)
       return layout.ByteAdvance[static_cast<unsigned char>(text[i])];
     };
     while (first + 1 < text.size() && x + advance(first) <= clipLeft) x += advance(first++);
+    // Characters that advance by nothing (control characters) must not make the run endless.
+    constexpr size_t kOverhang = 4, kLongestRun = 4096;
     size_t last = first;
-    for (int64_t right = x; last < text.size() && right < clipRight; ++last) right += advance(last);
-    constexpr size_t kOverhang = 4;
+    for (int64_t right = x; last < text.size() && last < first + kLongestRun && right < clipRight;
+         ++last)
+      right += advance(last);
     for (size_t extra = 0; extra < kOverhang && first > 0; ++extra) x -= advance(--first);
-    last = std::min(text.size(), last + kOverhang);
+    last = std::min({text.size(), last + kOverhang, first + kLongestRun});
     FPainter.drawText(QPointF(X + x / 64.0, baseline),
                       Win1251ToUnicode(text.substr(first, last - first)));
   }

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -24,7 +25,8 @@ struct TTextLayout {
   // The advance of each byte in the font.
   std::array<int64_t, 256> ByteAdvance{};
 
-  int Width() const { return static_cast<int>((Advance + 32) >> 6); }
+  // Whole pixels, at most the largest int: a line of a gigabyte may be wider than that.
+  int Width() const { return static_cast<int>(std::min<int64_t>((Advance + 32) >> 6, INT32_MAX)); }
 };
 
 // The layouts of the long texts that one control draws. An answer line may be megabytes long:
