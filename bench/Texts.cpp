@@ -116,6 +116,10 @@ int TextsChild(int argc, char** argv, const std::string& folder, int rounds) {
     WriteText("Ris/count-" + std::to_string(mb) + ".txt",
               std::string(size_t(mb) << 20, '0') + "12\r\n");
 
+  // The offscreen platform warns at every message box it shows; that is no news here.
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+    if (!message.contains("propagateSizeHints")) std::fprintf(stderr, "%s\n", qPrintable(message));
+  });
   TApplication application(argc, argv);
   application.Initialize();
   TForm1* form = OpenQuiz("Ris/texts.txt");
