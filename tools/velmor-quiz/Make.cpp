@@ -17,7 +17,9 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <ostream>
 
@@ -253,6 +255,24 @@ void TMaker::PrintFindings(const TCheckReport& report, bool errorsOnly, std::ost
   }
 }
 
+// Puts the new Ris folder where the old one is. Both are swapped in one step where the file
+// system can, so that the quiz never sees half of each; elsewhere the old one is moved aside
+// first, and back when the new one cannot follow it.
+bool PutInPlace(const QString& made, const QString& ris, bool exists, const QString& aside) {
+  const QByteArray from = QFile::encodeName(made), to = QFile::encodeName(ris);
+  if (!exists) return ::rename(from.constData(), to.constData()) == 0;
+  if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) == 0)
+    return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  const QByteArray old = QFile::encodeName(aside);
+  if (::rename(to.constData(), old.constData()) != 0) return false;
+  if (::rename(from.constData(), to.constData()) == 0) return true;
+  const int error = errno;
+  ::rename(old.constData(), to.constData());
+  errno = error;
+  return false;
+}
+
 int TMaker::WriteFolder() {
   const QString folder = QString::fromStdString(FOptions.Folder);
   if (!QDir().mkpath(folder)) {
@@ -307,13 +327,9 @@ int TMaker::WriteFolder() {
     return 1;
   }
 
-  // Swap the folders in one step, so that the quiz never sees half of each.
-  const QByteArray from = QFile::encodeName(newRis), to = QFile::encodeName(ris);
-  const int swapped =
-      exists ? ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE)
-             : ::rename(from.constData(), to.constData());
-  if (swapped != 0) {
-    FErr << "velmor-quiz: cannot put the new folder in place of " << ris.toStdString() << "\n";
+  if (!PutInPlace(newRis, ris, exists, work.filePath("old"))) {
+    FErr << "velmor-quiz: cannot put the new folder in place of " << ris.toStdString() << ": "
+         << std::strerror(errno) << "\n";
     return 2;
   }
   PrintFindings(report, false, FOut);
