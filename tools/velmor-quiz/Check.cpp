@@ -1,6 +1,7 @@
 #include "Check.h"
 
 #include "app/QuestionFile.h"
+#include "app/QuizRules.h"
 #include "app/Unit1.h"
 #include "platform/Canvas.h"
 #include "platform/ErrorBox.h"
@@ -58,6 +59,16 @@ std::string BoxText(const Exception& error) {
 
 // The file's bytes for the encoding checks, as far as they can be read; the quiz's own reader
 // reports a read error in its place.
+// What the quiz shows when its count is 0: the error of its own score rounding.
+std::string ZeroCountBoxText() {
+  try {
+    RoundQuotient(0, 0);
+  } catch (const Exception& error) {
+    return BoxText(error);
+  }
+  return "\"\"";
+}
+
 std::string ReadWhole(const std::string& path) {
   QFile file(QString::fromStdString(path));
   if (!file.open(QIODevice::ReadOnly)) return {};
@@ -218,7 +229,7 @@ void TChecker::CheckLanguages() {
   if (uk == ru) return;
   const TLanguage& missing = uk ? kLanguages[1] : kLanguages[0];
   FFile = missing.File;
-  // The summary of the missing file takes the count.
+  // The warning is the missing file's, and counts in its summary.
   FReport.Findings.push_back(
       {FFile, 0, 0, TSeverity::Warning, "one-language",
        std::string("there is no ") + missing.File + ": a pupil who ticks \"" + missing.Box +
@@ -232,7 +243,7 @@ void TChecker::CheckFile(const TLanguage& language) {
   FReport.Files.push_back({});
   TFileSummary& summary = FReport.Files.back();
   summary.File = FFile;
-  const std::string path = FFile;
+  const std::string& path = FFile;
   if (!FileExists(path)) {
     const TLanguage& other = &language == &kLanguages[0] ? kLanguages[1] : kLanguages[0];
     if (!FileExists(other.File))
@@ -316,8 +327,8 @@ void TChecker::CheckFile(const TLanguage& language) {
       Add(1, 0, TSeverity::Error, "count",
           "the count " + summary.Count +
               " leaves 0 for the quiz (it keeps the count modulo 256): at the first question it "
-              "shows the error box \"Invalid floating point operation.\"; write " +
-              std::to_string(summary.Questions));
+              "shows the error box " +
+              ZeroCountBoxText() + "; write " + std::to_string(summary.Questions));
     } else if (summary.CountValue != summary.Questions &&
                summary.CountValue != summary.Questions + unread) {
       // A count that matches the blocks behind an empty line is reported with that line.
