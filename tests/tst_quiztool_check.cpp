@@ -160,6 +160,8 @@ void TestQuizToolCheck::findings_data() {
   QTest::newRow("count 256 is 0 to the quiz")
       << TFiles{{uk, "256\r\n" + CleanBlock()}} << TExpectedList{{uk, 1, "count"}}
       << "Invalid floating point operation";
+  QTest::newRow("300 questions") << TFiles{{uk, "300\r\n" + CleanBlock().repeated(300)}}
+                                 << TExpectedList{{uk, 1, "too-many-questions"}} << "255";
   QTest::newRow("count line only")
       << TFiles{{uk, "0\r\n"}} << TExpectedList{{uk, 1, "no-questions"}} << "";
   QTest::newRow("empty line between blocks")

@@ -321,7 +321,12 @@ void TChecker::CheckFile(const TLanguage& language) {
   }
   summary.Questions = question;
 
-  if (summary.CountValid && summary.Questions > 0) {
+  if (summary.CountValid && summary.Questions > 255) {
+    Add(1, 0, TSeverity::Error, "too-many-questions",
+        "the file holds " + std::to_string(summary.Questions) +
+            " questions, but the quiz counts them in 8 bits, up to 255: its count, bars, rank "
+            "and grade go wrong; split the questions into two quizzes");
+  } else if (summary.CountValid && summary.Questions > 0) {
     const int total = summary.CountValue & 0xFF;
     if (total == 0) {
       Add(1, 0, TSeverity::Error, "count",
