@@ -87,7 +87,7 @@ bool OpenStream(TDecoder* d, const unsigned char* data, size_t size) {
   d->Info.client_data = d;
   if (setjmp(d->Escape)) return false;
   jpeg_create_decompress(&d->Info);
-  d->Info.mem->max_memory_to_use = kJPEGMaxDecoderMemory;
+  d->Info.mem->max_memory_to_use = JPEGDecoderMemoryLimit(size);
   d->Progress.progress_monitor = LimitScans;
   d->Info.progress = &d->Progress;
   jpeg_mem_src(&d->Info, data, static_cast<unsigned long>(size));
@@ -207,7 +207,7 @@ private:
   int FHandle;
 };
 
-std::vector<unsigned char> ReadWholeFile(const std::string& path) {
+TJPEGData ReadWholeFile(const std::string& path) {
   // Non-blocking, so that a pipe put in the picture's place cannot hang the open.
   const int handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (handle < 0) ThrowOpenError(path, errno);
@@ -219,25 +219,25 @@ std::vector<unsigned char> ReadWholeFile(const std::string& path) {
   if (!S_ISREG(info.st_mode)) ThrowOpenError(path, ENOENT);
   if (info.st_size > kJPEGMaxFileBytes) ThrowOpenError(path, EFBIG);
 
-  // One byte more than the file's size gives the read that meets the end of the file room
-  // without growing the buffer: growing doubles it and keeps the doubled capacity, twice the
-  // file's size held for as long as the picture is shown. Only a file that grew since the
-  // size was taken (or one whose size is not known) is read on in doubling steps.
-  std::vector<unsigned char> data(static_cast<size_t>(std::max<off_t>(info.st_size, 0)) + 1);
+  // The file is taken as it is when opened: its size then is read, straight into memory that
+  // is not cleared first, and whatever is written to it meanwhile is not. One more read of a
+  // byte reports a file that cannot be read at all, whatever its size says.
+  const size_t size = static_cast<size_t>(std::max<off_t>(info.st_size, 0));
+  TJPEGData data(size);
   size_t filled = 0;
   for (;;) {
-    if (filled == data.size()) data.resize(std::max<size_t>(filled * 2, 4096));
-    const ssize_t got = ::read(file.Get(), data.data() + filled, data.size() - filled);
+    unsigned char probe;
+    unsigned char* to = filled < size ? data.data() + filled : &probe;
+    const ssize_t got = ::read(file.Get(), to, filled < size ? size - filled : 1);
     if (got < 0) {
       if (errno == EINTR) continue;
       ThrowOpenError(path, errno);
     }
-    if (got == 0) break;
+    if (got == 0 || filled == size) break;
     filled += static_cast<size_t>(got);
-    if (filled > static_cast<size_t>(kJPEGMaxFileBytes)) ThrowOpenError(path, EFBIG);
   }
+  // A file that shrank meanwhile ends where its data ended.
   data.resize(filled);
-  if (data.capacity() - filled > filled / 8 + 4096) data.shrink_to_fit();
   return data;
 }
 
@@ -284,9 +284,21 @@ QImage DecodeJPEG(const unsigned char* data, size_t size, int minWidth, int minH
   return image;
 }
 
-void TJPEGImage::LoadFromFile(const std::string& path) { LoadFromBytes(ReadWholeFile(path)); }
+long JPEGDecoderMemoryLimit(size_t fileBytes) {
+  constexpr long long kFloor = 64LL * 1024 * 1024;
+  constexpr long long kCeiling = 640LL * 1024 * 1024;
+  const long long proportional =
+      static_cast<long long>(std::min<size_t>(fileBytes, kCeiling)) * 128;
+  return static_cast<long>(std::clamp(proportional, kFloor, kCeiling));
+}
 
-void TJPEGImage::LoadFromBytes(std::vector<unsigned char> data) {
+void TJPEGImage::LoadFromFile(const std::string& path) { Load(ReadWholeFile(path)); }
+
+void TJPEGImage::LoadFromBytes(const std::vector<unsigned char>& data) {
+  Load(TJPEGData(data.begin(), data.end()));
+}
+
+void TJPEGImage::Load(TJPEGData data) {
   // A stream of no bytes loads; the decoder reports it when the picture is first drawn.
   const TJPEGInfo info = data.empty() ? TJPEGInfo() : ReadJPEGHeader(data.data(), data.size());
   FData = std::move(data);

@@ -2,8 +2,34 @@
 
 #include <QImage>
 #include <cstddef>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+// Leaves the elements of a vector uninitialised when it grows, so that a picture file is read
+// straight into fresh memory instead of memory cleared first.
+template <class T>
+struct TNoInitAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = TNoInitAllocator<U>;
+  };
+  TNoInitAllocator() = default;
+  template <class U>
+  TNoInitAllocator(const TNoInitAllocator<U>&) noexcept {}
+  template <class U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+
+// The bytes of a picture file.
+using TJPEGData = std::vector<unsigned char, TNoInitAllocator<unsigned char>>;
 
 // What the headers of a JPEG stream say about it.
 struct TJPEGInfo {
@@ -13,17 +39,25 @@ struct TJPEGInfo {
   bool Progressive = false;
 };
 
-// Headers that claim more pixels than this are rejected with the decoder's "image too big" code,
-// before any pixel memory is taken.
-constexpr long long kJPEGMaxPixels = 128LL * 1024 * 1024;
+// The limits follow what a real photo needs. The largest photos cameras take are about
+// 200 MP (phone sensors that write 16320 x 12240) and 100 to 150 MP (medium-format backs), so a
+// picture may have up to 16384 x 12288 pixels; headers that claim more are rejected with the
+// decoder's "image too big" code before any pixel memory is taken.
+constexpr long long kJPEGMaxPixels = 16384LL * 12288;
+
+// The largest picture file that is read whole: the largest picture allowed, stored at the
+// highest quality with full colour resolution, takes about 10 bits a pixel, some 250 MB.
+constexpr long long kJPEGMaxFileBytes = 256LL * 1024 * 1024;
 
 // The most memory the decoder may take for whole-image buffers (the coefficients of a
-// progressive picture); a picture that needs more fails with the decoder's own error.
-constexpr long kJPEGMaxDecoderMemory = 512L * 1024 * 1024;
-
-// The largest picture file that is read: far above any real question picture, and a bound
-// for a file that keeps growing while it is read.
-constexpr long long kJPEGMaxFileBytes = 1024LL * 1024 * 1024;
+// progressive picture, 2 bytes per sample: 3 bytes a pixel at the usual 4:2:0 sampling, 6 at
+// 4:4:4). The buffer of a real photo is at most about 100 times its file (a heavily compressed
+// 4:2:0 photo still takes 0.25 bits a pixel), so the allowance is 128 times the file, at least
+// 64 MB (any progressive picture up to 22 MP at 4:2:0, whatever its file) and at most 640 MB
+// (the 4:2:0 buffer of the largest picture allowed). A picture that needs more fails with the
+// decoder's own error: a few kilobytes that claim a huge progressive picture cost no more
+// than 64 MB.
+long JPEGDecoderMemoryLimit(size_t fileBytes);
 
 // Reads the headers of a JPEG stream held in memory. Throws EJPEG ("JPEG error #%d" with the
 // decoder's message code) for a stream that the decoder rejects or that claims an absurd size.
@@ -44,7 +78,7 @@ public:
   // picture as it was.
   void LoadFromFile(const std::string& path);
   // Same as LoadFromFile for bytes already in memory (built-in pictures).
-  void LoadFromBytes(std::vector<unsigned char> data);
+  void LoadFromBytes(const std::vector<unsigned char>& data);
 
   bool Empty() const;
   int Width() const;
@@ -57,7 +91,9 @@ public:
   const QImage& Pixels(int width, int height);
 
 private:
-  std::vector<unsigned char> FData;
+  void Load(TJPEGData data);
+
+  TJPEGData FData;
   TJPEGInfo FInfo;
   bool FLoaded = false;
   int FChangeCount = 0;

@@ -41,6 +41,14 @@ QByteArray Truncated() {
   return jpeg.left(start + (jpeg.size() - 2 - start) / 2);
 }
 
+QByteArray ProgressiveGreenJpeg() {
+  QImage image(64, 48, QImage::Format_RGB32);
+  image.fill(kGreen);
+  TJpegOptions options;
+  options.Progressive = true;
+  return AsByteArray(EncodeJpeg(image, options));
+}
+
 // Start marker, tables, frame and scan headers, and not one byte of image data.
 QByteArray HeadersOnly() {
   const QByteArray jpeg = GreenJpeg();
@@ -232,6 +240,9 @@ void TestFailures::hostileInput_data() {
   row("picture 60000 x 60000",
       {{Questions(one), Picture("q1", WithSize(GreenJpeg(), 60000, 60000))}}, "start",
       {JpegError(JERR_IMAGE_TOO_BIG)}, failed);
+  // Far larger than any photo's file; the size is known before a byte is read.
+  row("picture file of 300 MB", {{Questions(one), Sparse("Ris/q1.jpg", GreenJpeg())}}, "start",
+      {"Cannot open file \"{cwd}/Ris/q1.jpg\". File too large."}, failed);
 
   // Pictures whose faults show only when drawn, after the press has asked the question.
   row("picture of 0 bytes", {{Questions(one), Picture("q1", "")}}, "start", {JpegError(42)},
@@ -240,6 +251,16 @@ void TestFailures::hostileInput_data() {
       TScreen(asked).Shows(TShown::GreenOverGrey));
   row("picture of headers only", {{Questions(one), Picture("q1", HeadersOnly())}}, "start", {},
       TScreen(asked).Shows(TShown::Grey));
+  // A few kilobytes that claim a progressive picture whose coefficients would take 400 MB.
+  row("progressive picture of 16384 x 8192 in a few kilobytes",
+      {{Questions(one), Picture("q1", WithSize(ProgressiveGreenJpeg(), 16384, 8192))}}, "start",
+      {JpegError(JERR_NO_BACKING_STORE)}, TScreen(asked).Shows(TShown::Undrawn));
+  // A file is taken as it is when opened, with the size it has then: one of the kernel's
+  // files, whose size says 0 whatever it holds, is an empty picture, as a file that grows
+  // while it is read is the picture it was.
+  row("picture is a link to a file whose size says 0",
+      {{Questions(one), Link("Ris/q1.jpg", "/proc/self/status")}}, "start", {JpegError(42)},
+      TScreen(asked).Shows(TShown::Undrawn));
   row("picture arithmetic-coded", {{Questions(one), Picture("q1", Jpeg(64, 48, kGreen, true))}},
       "start", {}, TScreen(asked).Shows(TShown::Green));
 

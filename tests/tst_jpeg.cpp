@@ -180,7 +180,7 @@ void TestJPEG::rejectsBadHeadersAndKeepsPicture_data() {
   QTest::newRow("12-bit samples") << WithTwelveBitFrame(good) << int(JERR_BAD_PRECISION);
   QTest::newRow("absurd size") << WithJpegFrameSize(good, 60000, 60000) << int(JERR_IMAGE_TOO_BIG);
   QTest::newRow("just over the pixel limit")
-      << WithJpegFrameSize(good, 16384, 8193) << int(JERR_IMAGE_TOO_BIG);
+      << WithJpegFrameSize(good, 16384, 12289) << int(JERR_IMAGE_TOO_BIG);
 }
 
 void TestJPEG::rejectsBadHeadersAndKeepsPicture() {
@@ -195,9 +195,12 @@ void TestJPEG::rejectsBadHeadersAndKeepsPicture() {
   CheckQuadrants(picture.Pixels(64, 48), false, 8);
 }
 
+// Up to the largest camera photos: 200 MP phone sensors write 16320 x 12240.
 void TestJPEG::acceptsHeadersUpToPixelLimit() {
-  const TBytes bytes = WithJpegFrameSize(Encode(40, 24), 16384, 8192);
-  QCOMPARE(ReadJPEGHeader(bytes.data(), bytes.size()).Width, 16384);
+  for (auto [width, height] : {std::pair{16384, 12288}, std::pair{16320, 12240}}) {
+    const TBytes bytes = WithJpegFrameSize(Encode(40, 24), width, height);
+    QCOMPARE(ReadJPEGHeader(bytes.data(), bytes.size()).Height, height);
+  }
 }
 
 void TestJPEG::failsAtFirstDraw_data() {
@@ -208,6 +211,10 @@ void TestJPEG::failsAtFirstDraw_data() {
   // 700 MB: the decoder's memory limit stops it before anything is taken.
   QTest::newRow("progressive over the memory limit")
       << WithJpegFrameSize(Encode(64, 48, {TJpegColor::RGB, true, false, 0, 1}), 11000, 11000)
+      << int(JERR_NO_BACKING_STORE);
+  // A real 24 MP photo's file is megabytes; a kilobyte that claims one gets no 72 MB buffer.
+  QTest::newRow("kilobyte claiming a 24 MP progressive picture")
+      << WithJpegFrameSize(Encode(64, 48, {TJpegColor::RGB, true}), 6000, 4000)
       << int(JERR_NO_BACKING_STORE);
 }
 

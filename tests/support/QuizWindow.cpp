@@ -85,6 +85,7 @@ TFile Locked(const QString& path, const QByteArray& bytes) { return {path, TKind
 TFile Link(const QString& path, const QByteArray& target) { return {path, TKind::Link, target}; }
 TFile Socket(const QString& path) { return {path, TKind::Socket, {}}; }
 TFile Fifo(const QString& path) { return {path, TKind::Fifo, {}}; }
+TFile Sparse(const QString& path, const QByteArray& bytes) { return {path, TKind::Sparse, bytes}; }
 TFile Loop(const QString& path) { return Link(path, QFileInfo(path).fileName().toLatin1()); }
 TFile Questions(const QByteArray& text) { return Bytes("Ris/vopruk.txt", text); }
 TFile QuestionsRu(const QByteArray& text) { return Bytes("Ris/voprru.txt", text); }
@@ -115,6 +116,9 @@ bool WriteFile(const TFile& file) {
       ::close(handle);
       return bound;
     }
+    case TKind::Sparse:
+      return WriteFileBytes(path, file.Bytes.toStdString()) &&
+             ::truncate(QFile::encodeName(path).constData(), 300LL * 1024 * 1024) == 0;
     case TKind::Bytes:
     case TKind::Locked: {
       QFile::remove(path);

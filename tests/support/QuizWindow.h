@@ -31,6 +31,7 @@ enum class TKind {
   Link,    // a symbolic link to the path in Bytes
   Socket,  // a local socket, which exists as a file but opens as none
   Fifo,    // a named pipe with no writer, whose blocking open would wait for ever
+  Sparse,  // a file holding Bytes, then a hole that makes it 300 MB long
 };
 
 struct TFile {
@@ -45,6 +46,7 @@ TFile Locked(const QString& path, const QByteArray& bytes);
 TFile Link(const QString& path, const QByteArray& target);
 TFile Socket(const QString& path);
 TFile Fifo(const QString& path);
+TFile Sparse(const QString& path, const QByteArray& bytes);
 // A link that points at itself.
 TFile Loop(const QString& path);
 // Ris/vopruk.txt and Ris/voprru.txt.
