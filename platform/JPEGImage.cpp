@@ -24,16 +24,28 @@ namespace {
 // failing call by longjmp, and that jump must cross no C++ frame with a destructor. Each
 // function below that calls into the library therefore sets its own jump target, keeps no C++
 // objects, and reports failure by its result; the C++ caller then throws.
+// A stretch of the stream held in memory.
+struct TPiece {
+  size_t Offset;
+  size_t Length;
+};
+
 struct TDecoder {
   jpeg_decompress_struct Info;
   jpeg_error_mgr Errors;
   jpeg_progress_mgr Progress;
+  jpeg_source_mgr Source;
   jmp_buf Escape;
   int Code;
   bool ScansCut;
   // Set at the first read past the end of the data, with the row of blocks being read then.
   bool DataEnded;
   JDIMENSION DataEndRow;
+  // The stream, fed to the library as these pieces of it, one after the other.
+  const unsigned char* Data;
+  const TPiece* Pieces;
+  size_t PieceCount;
+  size_t NextPiece;
 };
 
 // Reading a scan visits every block of the picture, and a few kilobytes can hold hundreds of
@@ -53,9 +65,49 @@ void LimitScans(j_common_ptr common) {
               info->comp_info[i].height_in_blocks;
   }
   if (blocks * info->input_scan_number <= kMaxScanBlockVisits) return;
-  // The memory source answers a read past its end with an end-of-image marker.
+  // The source answers the next read with an end-of-image marker.
   info->src->bytes_in_buffer = 0;
   decoder->ScansCut = true;
+}
+
+// The source: the pieces in turn, then, as libjpeg's own memory source does, a warning and an
+// end-of-image marker for every read past the end.
+void InitSource(j_decompress_ptr) {}
+
+boolean FillInput(j_decompress_ptr info) {
+  static const JOCTET kEnd[2] = {0xFF, JPEG_EOI};
+  auto* d = static_cast<TDecoder*>(info->client_data);
+  if (!d->ScansCut && d->NextPiece < d->PieceCount) {
+    const TPiece& piece = d->Pieces[d->NextPiece++];
+    info->src->next_input_byte = d->Data + piece.Offset;
+    info->src->bytes_in_buffer = piece.Length;
+    return TRUE;
+  }
+  WARNMS(info, JWRN_JPEG_EOF);
+  info->src->next_input_byte = kEnd;
+  info->src->bytes_in_buffer = 2;
+  return TRUE;
+}
+
+void SkipInput(j_decompress_ptr info, long count) {
+  if (count <= 0) return;
+  jpeg_source_mgr* source = info->src;
+  while (static_cast<size_t>(count) > source->bytes_in_buffer) {
+    count -= static_cast<long>(source->bytes_in_buffer);
+    FillInput(info);
+  }
+  source->next_input_byte += count;
+  source->bytes_in_buffer -= static_cast<size_t>(count);
+}
+
+void TermSource(j_decompress_ptr) {}
+
+// Feeds the stream from the offset it has reached on as the given pieces.
+void SetPieces(TDecoder* d, const TPiece* pieces, size_t count) {
+  d->Pieces = pieces;
+  d->PieceCount = count;
+  d->NextPiece = 0;
+  d->Source.bytes_in_buffer = 0;
 }
 
 [[noreturn]] void ErrorExit(j_common_ptr info) {
@@ -90,7 +142,22 @@ bool OpenStream(TDecoder* d, const unsigned char* data, size_t size) {
   d->Info.mem->max_memory_to_use = JPEGDecoderMemoryLimit(size);
   d->Progress.progress_monitor = LimitScans;
   d->Info.progress = &d->Progress;
-  jpeg_mem_src(&d->Info, data, static_cast<unsigned long>(size));
+  d->Source.init_source = InitSource;
+  d->Source.fill_input_buffer = FillInput;
+  d->Source.skip_input_data = SkipInput;
+  d->Source.resync_to_restart = jpeg_resync_to_restart;
+  d->Source.term_source = TermSource;
+  d->Info.src = &d->Source;
+  d->Data = data;
+  jpeg_read_header(&d->Info, TRUE);
+  return true;
+}
+
+// Starts the stream again from its beginning, as one piece.
+bool ReopenStream(TDecoder* d, const TPiece* whole) {
+  if (setjmp(d->Escape)) return false;
+  jpeg_abort_decompress(&d->Info);
+  SetPieces(d, whole, 1);
   jpeg_read_header(&d->Info, TRUE);
   return true;
 }
@@ -99,9 +166,9 @@ bool IsCMYK(const jpeg_decompress_struct& info) {
   return info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
 }
 
-// Picks the smallest scale n/8 whose output covers the wanted size, n = 8 at most, and
-// starts the decompression. The library's own rounding of the output size decides.
-bool StartDecompress(TDecoder* d, unsigned minWidth, unsigned minHeight) {
+// Picks the smallest scale n/8 whose output covers the wanted size, n = 8 at most. The
+// library's own rounding of the output size decides.
+bool ChooseScale(TDecoder* d, unsigned minWidth, unsigned minHeight) {
   if (setjmp(d->Escape)) return false;
   jpeg_decompress_struct& info = d->Info;
   info.out_color_space = IsCMYK(info) ? JCS_CMYK : kRGB32Space;
@@ -110,8 +177,99 @@ bool StartDecompress(TDecoder* d, unsigned minWidth, unsigned minHeight) {
     jpeg_calc_output_dimensions(&info);
     if (info.output_width >= minWidth && info.output_height >= minHeight) break;
   }
-  jpeg_start_decompress(&info);
   return true;
+}
+
+// Reads a stream of several scans whole and prepares the output.
+bool StartDecompress(TDecoder* d) {
+  if (setjmp(d->Escape)) return false;
+  jpeg_start_decompress(&d->Info);
+  return true;
+}
+
+// Whether the output estimates coefficients from the neighbouring blocks, as the library does
+// for a progressive picture whose scans leave some of the first coefficients inexact (a file
+// cut short): the estimates then depend on every coefficient decoded. This is the library's
+// own test, taken wider (all of the first ten coefficients).
+bool SmoothsBlocks(const jpeg_decompress_struct& info) {
+  if (!info.do_block_smoothing || !info.progressive_mode || !info.coef_bits) return false;
+  bool inexact = false;
+  for (int c = 0; c < info.num_components; ++c) {
+    if (info.coef_bits[c][0] < 0) return false;
+    for (int k = 1; k < 10; ++k) inexact = inexact || info.coef_bits[c][k] != 0;
+  }
+  return inexact;
+}
+
+size_t Segment16(const unsigned char* p) { return size_t(p[0]) << 8 | p[1]; }
+
+// The end of the entropy-coded data that starts at `from`: the first marker that is neither a
+// stuffed FF 00 nor a restart marker, at the first of the fill bytes before it.
+size_t ScanDataEnd(const unsigned char* data, size_t size, size_t from) {
+  for (size_t p = from; p < size; ++p) {
+    const void* mark = std::memchr(data + p, 0xFF, size - p);
+    if (!mark) return size;
+    p = static_cast<size_t>(static_cast<const unsigned char*>(mark) - data);
+    size_t q = p + 1;
+    while (q < size && data[q] == 0xFF) ++q;
+    if (q == size) return size;
+    if (data[q] != 0 && (data[q] < JPEG_RST0 || data[q] > JPEG_RST0 + 7)) return p;
+    p = q;
+  }
+  return size;
+}
+
+// At the 1/8 scale a component drawn one pixel per block needs only the first coefficient of
+// each block, which only the DC scans (Ss = 0) carry; its AC scans are most of a progressive
+// stream's decoding work. Returns the pieces of the stream without the coded data of those AC
+// scans, from `from` on. Every marker segment stays, scan headers too, so the library checks
+// and counts the scans exactly as in the whole stream; a scan left without data decodes as
+// zeros. Empty when there is nothing to leave out. A stream it cannot follow is kept whole
+// from there on.
+std::vector<TPiece> WithoutACData(const jpeg_decompress_struct& info, const unsigned char* data,
+                                  size_t size, size_t from) {
+  std::vector<TPiece> pieces;
+  if (!info.progressive_mode || info.arith_code) return pieces;
+  auto dcOnly = [&info](int id) {
+    int found = -1;
+    for (int c = 0; c < info.num_components; ++c) {
+      if (info.comp_info[c].component_id != id) continue;
+      if (found >= 0) return false;
+      found = c;
+    }
+    return found >= 0 && info.comp_info[found].DCT_scaled_size == 1;
+  };
+  size_t kept = from;
+  size_t p = 2;
+  while (p + 1 < size) {
+    if (data[p] != 0xFF) break;
+    size_t q = p + 1;
+    while (q < size && data[q] == 0xFF) ++q;
+    if (q + 2 >= size) break;
+    const unsigned char code = data[q];
+    if (code == JPEG_EOI) break;
+    if (code == 0x01 || (code >= JPEG_RST0 && code <= JPEG_RST0 + 7)) {
+      p = q + 1;
+      continue;
+    }
+    const size_t end = q + 1 + Segment16(data + q + 1);
+    if (end > size) break;
+    p = end;
+    if (code != 0xDA) continue;
+    const size_t components = data[q + 3];
+    if (q + 4 + 2 * components >= end) break;
+    const int ss = data[q + 4 + 2 * components];
+    const size_t dataEnd = ScanDataEnd(data, size, end);
+    if (ss > 0 && components == 1 && dcOnly(data[q + 4]) && dataEnd > std::max(end, from)) {
+      const size_t cut = std::max(end, from);
+      if (cut > kept) pieces.push_back({kept, cut - kept});
+      kept = dataEnd;
+    }
+    p = dataEnd;
+  }
+  if (pieces.empty() && kept == from) return pieces;
+  if (kept < size) pieces.push_back({kept, size - kept});
+  return pieces;
 }
 
 // The first output row that truncated data leaves without content. Past the end of the data,
@@ -153,12 +311,38 @@ public:
   }
 
   void Open(const unsigned char* data, size_t size) {
+    FWhole = {0, size};
+    SetPieces(&D, &FWhole, 1);
     if (!OpenStream(&D, data, size)) Fail();
     const long long pixels = static_cast<long long>(D.Info.image_width) * D.Info.image_height;
     if (pixels > kJPEGMaxPixels) Fail(JERR_IMAGE_TOO_BIG);
   }
 
+  // Reads the stream and prepares the output at the scale that covers the wanted size, through
+  // the AC scans' data only where the output needs it. Where leaving it out could change a
+  // pixel (the library's smoothing of a cut-short stream), the whole stream is read again.
+  void Start(unsigned minWidth, unsigned minHeight) {
+    if (!ChooseScale(&D, minWidth, minHeight)) Fail();
+    const size_t reached = D.Info.src->next_input_byte - D.Data;
+    FPieces = WithoutACData(D.Info, D.Data, FWhole.Length, reached);
+    if (FPieces.empty()) {
+      if (!StartDecompress(&D)) Fail();
+      return;
+    }
+    SetPieces(&D, FPieces.data(), FPieces.size());
+    if (!StartDecompress(&D)) Fail();
+    if (!SmoothsBlocks(D.Info)) return;
+    D.ScansCut = false;
+    D.DataEnded = false;
+    if (!ReopenStream(&D, &FWhole) || !ChooseScale(&D, minWidth, minHeight) || !StartDecompress(&D))
+      Fail();
+  }
+
   TDecoder D;
+
+private:
+  TPiece FWhole{};
+  std::vector<TPiece> FPieces;
 };
 
 // Turns the decoder's CMYK bytes into RGB in place. Files with an Adobe marker (APP14)
@@ -258,9 +442,8 @@ TJPEGInfo ReadJPEGHeader(const unsigned char* data, size_t size) {
 QImage DecodeJPEG(const unsigned char* data, size_t size, int minWidth, int minHeight) {
   TDecoderHolder decoder;
   decoder.Open(data, size);
-  if (!StartDecompress(&decoder.D, static_cast<unsigned>(std::max(minWidth, 0)),
-                       static_cast<unsigned>(std::max(minHeight, 0))))
-    decoder.Fail();
+  decoder.Start(static_cast<unsigned>(std::max(minWidth, 0)),
+                static_cast<unsigned>(std::max(minHeight, 0)));
 
   const jpeg_decompress_struct& info = decoder.D.Info;
   QImage image(static_cast<int>(info.output_width), static_cast<int>(info.output_height),

@@ -42,7 +42,24 @@ TJpegBytes EncodeJpeg(int width, int height, const TJpegOptions& options,
   jpeg_set_quality(&c, options.Quality, TRUE);
   if (options.LumaSampling > 0)
     c.comp_info[0].h_samp_factor = c.comp_info[0].v_samp_factor = options.LumaSampling;
-  if (options.Progressive) jpeg_simple_progression(&c);
+  if (options.LumaVerticalSampling > 0) c.comp_info[0].v_samp_factor = options.LumaVerticalSampling;
+  std::vector<jpeg_scan_info> scans;
+  for (const TJpegScan& scan : options.Scans) {
+    jpeg_scan_info info{};
+    info.comps_in_scan = static_cast<int>(scan.Components.size());
+    for (size_t i = 0; i < scan.Components.size(); ++i)
+      info.component_index[i] = scan.Components[i];
+    info.Ss = scan.Ss;
+    info.Se = scan.Se;
+    info.Ah = scan.Ah;
+    info.Al = scan.Al;
+    scans.push_back(info);
+  }
+  if (options.Progressive && scans.empty()) jpeg_simple_progression(&c);
+  if (!scans.empty()) {
+    c.scan_info = scans.data();
+    c.num_scans = static_cast<int>(scans.size());
+  }
   c.arith_code = options.Arithmetic ? TRUE : FALSE;
   c.optimize_coding = options.Optimized ? TRUE : FALSE;
   c.restart_in_rows = options.RestartRows;

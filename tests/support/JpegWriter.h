@@ -17,6 +17,13 @@ using TJpegBytes = std::vector<unsigned char>;
 // component, CMYK as four inks, YCCK as four inks converted by libjpeg.
 enum class TJpegColor { RGB, Gray, CMYK, YCCK };
 
+// One scan of a progressive script: the components by index, the coefficient band Ss..Se and
+// the successive-approximation bits Ah, Al, as in libjpeg's jpeg_scan_info.
+struct TJpegScan {
+  std::vector<int> Components;
+  int Ss = 0, Se = 0, Ah = 0, Al = 0;
+};
+
 struct TJpegOptions {
   TJpegColor Color = TJpegColor::RGB;
   bool Progressive = false;
@@ -29,6 +36,11 @@ struct TJpegOptions {
   std::optional<bool> AdobeMarker = std::nullopt;
   bool Optimized = false;
   int Quality = 95;  // on libjpeg's scale, whose default is 75
+  // A progressive stream's scans; empty takes libjpeg's simple progression.
+  std::vector<TJpegScan> Scans = {};
+  // The first component's vertical sampling where it differs from LumaSampling: 2 across and
+  // 1 down is 4:2:2.
+  int LumaVerticalSampling = 0;
 };
 
 // The samples a pixel has in that colour space: 3, 1, 4 and 4.
