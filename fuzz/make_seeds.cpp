@@ -166,6 +166,31 @@ int main(int argc, char** argv) {
     manyScans.insert(manyScans.end(), firstScan.begin(), firstScan.end());
   manyScans.insert(manyScans.end(), {0xFF, 0xD9});
   Write(regressJPEG, "many-empty-scans", Sized(227, 209, manyScans));
+  // A kilobyte that claims a 24 MP progressive picture: more coefficient memory than a file
+  // of its size may cost.
+  Write(regressJPEG, "kilobyte-claiming-24mp-progressive",
+        Sized(227, 209, WithJpegFrameSize(progressive, 6000, 4000)));
+  // Progressive pictures drawn at 1/8, where only the DC scans are decoded: one with its DC
+  // refined in steps and cut in the middle (the decoder's smoothing of what is missing needs
+  // the whole stream again), one whose AC scans name a component the frame does not have.
+  e = {};
+  e.Width = 64;
+  e.Height = 48;
+  e.Progressive = true;
+  e.Scans = {{{0, 1, 2}, 0, 0, 0, 2}, {{0}, 1, 63, 0, 1}, {{0, 1, 2}, 0, 0, 2, 1},
+             {{1}, 1, 63, 0, 0},      {{2}, 1, 63, 0, 0}, {{0}, 1, 63, 1, 0},
+             {{0, 1, 2}, 0, 0, 1, 0}};
+  const TBytes refined = Encode(e);
+  Write(regressJPEG, "dc-refined-cut-at-one-eighth", Sized(8, 6, Cut(refined, refined.size() / 2)));
+  TBytes strayComponent = Encode(e);
+  for (size_t p = JpegScanHeader(strayComponent) + 1; p + 5 < strayComponent.size(); ++p) {
+    // The second scan's header: one component, the luma's id (1) changed to 9.
+    if (strayComponent[p] == 0xFF && strayComponent[p + 1] == 0xDA && strayComponent[p + 4] == 1) {
+      strayComponent[p + 5] = 9;
+      break;
+    }
+  }
+  Write(regressJPEG, "ac-scan-of-unknown-component", Sized(8, 6, strayComponent));
   Write(regressJPEG, "soi-only", Sized(227, 209, Cut(baseline, 2)));
   Write(regressJPEG, "no-stream", Sized(227, 209, {}));
   Write(regressJPEG, "not-a-jpeg", Sized(227, 209, Text("GIF89a")));

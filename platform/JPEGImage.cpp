@@ -77,8 +77,9 @@ void InitSource(j_decompress_ptr) {}
 boolean FillInput(j_decompress_ptr info) {
   static const JOCTET kEnd[2] = {0xFF, JPEG_EOI};
   auto* d = static_cast<TDecoder*>(info->client_data);
-  if (!d->ScansCut && d->NextPiece < d->PieceCount) {
+  while (!d->ScansCut && d->NextPiece < d->PieceCount) {
     const TPiece& piece = d->Pieces[d->NextPiece++];
+    if (piece.Length == 0) continue;
     info->src->next_input_byte = d->Data + piece.Offset;
     info->src->bytes_in_buffer = piece.Length;
     return TRUE;
@@ -149,6 +150,8 @@ bool OpenStream(TDecoder* d, const unsigned char* data, size_t size) {
   d->Source.term_source = TermSource;
   d->Info.src = &d->Source;
   d->Data = data;
+  // As libjpeg's own memory source does.
+  if (size == 0) ERREXIT(&d->Info, JERR_INPUT_EMPTY);
   jpeg_read_header(&d->Info, TRUE);
   return true;
 }
