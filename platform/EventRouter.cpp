@@ -2,6 +2,7 @@
 
 #include "platform/CustomControl.h"
 #include "platform/Win1251.h"
+#include "platform/X11Keyboard.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -34,6 +35,14 @@ QList<QPointer<TCustomControl>> ControlsOf(QWidget* window) {
   return controls;
 }
 
+// Keys that reach a window as system keys on the platform the controls come from: F10, the Alt
+// key itself, and every key while Alt is held without Ctrl (Ctrl+Alt is the AltGr shift).
+bool IsSystemKey(const QKeyEvent* event) {
+  if (event->key() == Qt::Key_F10 || event->key() == Qt::Key_Alt) return true;
+  const Qt::KeyboardModifiers modifiers = event->modifiers();
+  return (modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier);
+}
+
 }  // namespace
 
 void TEventRouter::Install() {
@@ -42,6 +51,9 @@ void TEventRouter::Install() {
   router = new TEventRouter;
   router->setParent(qApp);
   qApp->installEventFilter(router);
+  // On X11 the server then sends no release/press pairs for a held key at all; the pending
+  // release below still catches pairs from servers that cannot do this.
+  UseDetectableAutoRepeat();
   connect(qApp, &QApplication::focusChanged, router,
           [](QWidget*, QWidget* now) { router->FocusChanged(now); });
 }
@@ -52,11 +64,20 @@ bool TEventRouter::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
-      if (auto* window = qobject_cast<QWindow*>(watched))
+      if (auto* window = qobject_cast<QWindow*>(watched)) {
+        DeliverPendingRelease();
         return RouteMouse(window, static_cast<QMouseEvent*>(event));
+      }
       break;
     case QEvent::Leave:
-      if (qobject_cast<QWindow*>(watched)) SetHover(nullptr);
+      if (qobject_cast<QWindow*>(watched)) {
+        DeliverPendingRelease();
+        SetHover(nullptr);
+      }
+      break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+      DeliverPendingRelease();
       break;
     case QEvent::KeyPress:
       if (watched->isWidgetType())
@@ -129,17 +150,25 @@ bool TEventRouter::RouteKeyPress(QWidget* receiver, QKeyEvent* event) {
   QWidget* focus = QApplication::focusWidget();
   const bool firstDelivery = receiver == focus || (!focus && receiver->isWindow());
   if (!firstDelivery) return false;
+  const bool repeat = FPendingRelease && FPendingRelease->Key == event->key() &&
+                      FPendingRelease->Timestamp == event->timestamp();
+  if (repeat)
+    FPendingRelease.reset();
+  else
+    DeliverPendingRelease();
   if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) return false;
   const QPointer<QWidget> window = receiver->window();
+  const bool system = IsSystemKey(event);
 
+  // A handler run by the release above may have moved the focus.
+  const QPointer<TCustomControl> control =
+      qobject_cast<TCustomControl*>(QApplication::focusWidget());
   const uint16_t key = VirtualKeyOf(event->key());
-  if (window && (key == VK_RETURN || key == VK_ESCAPE)) {
+  if (!system && window && (key == VK_RETURN || key == VK_ESCAPE)) {
     for (const QPointer<TCustomControl>& c : ControlsOf(window))
       if (c) c->DispatchDialogKey(key);
   }
-  const QPointer<TCustomControl> control = qobject_cast<TCustomControl*>(receiver);
-  const bool ours = control != nullptr;
-  if (control && control->hasFocus()) control->DispatchKeyDown(key);
+  if (!system && control && control->hasFocus()) control->DispatchKeyDown(key);
 
   const QString text = event->text();
   if (window && text.size() == 1 && text.at(0).unicode() >= 0x20 && text.at(0).unicode() != 0x7F &&
@@ -150,16 +179,32 @@ bool TEventRouter::RouteKeyPress(QWidget* receiver, QKeyEvent* event) {
         if (c) c->DispatchDialogChar(ch);
     }
   }
-  return ours;
+  return qobject_cast<TCustomControl*>(receiver) != nullptr;
 }
 
 bool TEventRouter::RouteKeyRelease(QWidget* receiver, QKeyEvent* event) {
   auto* control = qobject_cast<TCustomControl*>(receiver);
   if (!control) return false;
   if (receiver != QApplication::focusWidget()) return true;
-  // Held keys repeat their key-down only, as on the system the controls come from.
-  if (!event->isAutoRepeat()) control->DispatchKeyUp(VirtualKeyOf(event->key()));
+  DeliverPendingRelease();
+  if (event->isAutoRepeat() || IsSystemKey(event)) return true;
+  // Without a time (an event made in code) nothing can be paired with the release.
+  if (event->timestamp() == 0) {
+    control->DispatchKeyUp(VirtualKeyOf(event->key()));
+    return true;
+  }
+  FPendingRelease = TPendingRelease{control, event->key(), event->timestamp()};
+  // Posted events run once the window system's current batch has been delivered.
+  QMetaObject::invokeMethod(
+      this, [this] { DeliverPendingRelease(); }, Qt::QueuedConnection);
   return true;
+}
+
+void TEventRouter::DeliverPendingRelease() {
+  if (!FPendingRelease) return;
+  const TPendingRelease pending = *FPendingRelease;
+  FPendingRelease.reset();
+  if (pending.Control) pending.Control->DispatchKeyUp(VirtualKeyOf(pending.Key));
 }
 
 void TEventRouter::FocusChanged(QWidget* now) {

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <cstdint>
+#include <optional>
 
 class QKeyEvent;
 class QMouseEvent;
@@ -15,6 +17,9 @@ class TCustomControl;
 // pointer input goes to the control under the pointer with no capture, enter and leave are
 // worked out from the pointer's moves, double clicks are told apart on the press itself, keys
 // reach the focused control and are offered to the whole window as dialog keys and mnemonics.
+// A held key gives key-downs only and one key-up when it is let go; Alt chords and F10 are
+// system keys that no control's key handler sees, and of them only an Alt+character chord is
+// offered as a mnemonic.
 class TEventRouter : public QObject {
   Q_OBJECT
 
@@ -31,6 +36,18 @@ private:
   bool RouteKeyRelease(QWidget* receiver, QKeyEvent* event);
   void SetHover(TCustomControl* control);
   void FocusChanged(QWidget* now);
+  void DeliverPendingRelease();
+
+  // X11 reports each auto-repeat of a held key as a release and a press with the same time,
+  // and Qt marks the pair as a repeat only when the press is already in its queue. So a
+  // release waits here until the next input event or the end of the current batch of events:
+  // a press of the same key with the same time then shows it was a repeat, and both go.
+  struct TPendingRelease {
+    QPointer<TCustomControl> Control;
+    int Key = 0;
+    ulong Timestamp = 0;
+  };
+  std::optional<TPendingRelease> FPendingRelease;
 
   QPointer<TCustomControl> FHover;
   QPointer<TCustomControl> FLastPress;

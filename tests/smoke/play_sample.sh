@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Plays the sample quiz through in the real program on a private Xvfb display, with real pointer
-# and key events: Space ticks "Uk", a click starts, and for every question one answer click and
-# one click on the next button, until the grade shows. Pictures of each stage stay in the work
-# folder.
+# and key events: Space ticks "Uk", a click starts, the first answer is Space held on an answer
+# button, every other one a click, each followed by a click on the next button, until the grade
+# shows. Pictures of each stage stay in the work folder.
 #
 # usage: play_sample.sh <velmor> <xwindow helper> <sample folder> <work folder>
 set -euo pipefail
@@ -57,12 +57,22 @@ rights=0
 for ((q = 1; q <= QUESTIONS; q++)); do
   tag=$(printf 'question%02d' "$q")
   top=${ANSWER_TOPS[(q - 1) % 5]}
-  click_at 140 $((top + 13))
+  if [ "$q" -eq 1 ]; then
+    # Space held for 1.5 s on the last answer button (the focus left the disabled start button
+    # for the next tab stop, so Shift+Tab goes back to it). The X server repeats the key all
+    # along; only its release may click, once: the answer is judged and the quiz stays there
+    # with the next button enabled, rather than running on to the next question.
+    top=${ANSWER_TOPS[4]}
+    xdotool key shift+Tab keydown space sleep 1.5 keyup space
+  else
+    click_at 140 $((top + 13))
+  fi
   settle
   clicked=14,$top,255,27
   grab "$tag-answered" "face=$BUTTON1:$DISABLED_FACE" "lime=$clicked:$LIME" \
     "red=$clicked:$GRADE_RED" "green=$ANSWERS:$GREEN"
-  [ "$(count face)" -lt 100 ] || fail "question $q: the answer click did not enable the next button"
+  [ "$(count face)" -lt 100 ] || fail "question $q: the answer did not enable the next button"
+  [ "$q" -gt 1 ] || ok "Space held for 1.5 s on an answer button judged that answer, once"
   if [ "$(count lime)" -gt 0 ] && [ "$(count red)" -eq 0 ]; then
     rights=$((rights + 1))
   elif [ "$(count red)" -gt 0 ] && [ "$(count lime)" -eq 0 ]; then
@@ -75,10 +85,9 @@ for ((q = 1; q <= QUESTIONS; q++)); do
   settle
   button1_disabled "$tag-next" || fail "question $q: the next click did not take effect"
 done
-ok "answered all $QUESTIONS questions, one answer click and one next click each ($rights right)"
+ok "answered all $QUESTIONS questions, one answer and one next click each ($rights right)"
 
-grab end "red=$PANEL1:$GRADE_RED" "face=$BUTTON1:$DISABLED_FACE" \
-  "answerface=$ANSWERS:$DISABLED_FACE"
+grab end "red=$PANEL1:$GRADE_RED" "face=$BUTTON1:$DISABLED_FACE"
 [ "$(count red)" -ge $((first_question_red + 500)) ] ||
   fail "no grade in the question area: $(count red) red pixels (question 1 had $first_question_red)"
 ok "the grade shows in the question area ($(count red) pixels of the grade's red)"
@@ -97,7 +106,6 @@ read -r shown mismatch < <("$XWINDOW" read "$WORK/end.png" "$GRADE_AREA:$GRADE_R
 ok "with $rights of $QUESTIONS right the grade $grade shows ($mismatch pixels off its drawing)"
 [ "$(count face)" -gt 1000 ] || fail "the next button is not disabled after the last question"
 ok "the next button is disabled for good"
-end_answer_face=$(count answerface)
 
 # The answer buttons are disabled at the end but are not redrawn by that alone, so their look
 # does not change; that they are dead shows in that they answer neither pointer nor click.
@@ -116,8 +124,6 @@ if [ ${#colour_faults[@]} -gt 0 ]; then
   fail "${#colour_faults[@]} of $QUESTIONS answers did not show their colours"
 fi
 ok "every answer showed its colours: lime when right, red and the right one green when wrong"
-echo "note: $end_answer_face pixels of the disabled face in the answer area: disabling a button"
-echo "      does not repaint it"
 
 session_close
 echo "pictures: $WORK/*.png"
