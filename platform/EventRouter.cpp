@@ -5,6 +5,7 @@
 #include "platform/X11Keyboard.h"
 
 #include <QApplication>
+#include <QExposeEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleHints>
@@ -74,6 +75,10 @@ bool TEventRouter::eventFilter(QObject* watched, QEvent* event) {
         DeliverPendingRelease();
         SetHover(nullptr);
       }
+      break;
+    case QEvent::Expose:
+      if (auto* window = qobject_cast<QWindow*>(watched))
+        PaintExposed(window, static_cast<QExposeEvent*>(event));
       break;
     case QEvent::FocusIn:
     case QEvent::FocusOut:
@@ -198,6 +203,25 @@ bool TEventRouter::RouteKeyRelease(QWidget* receiver, QKeyEvent* event) {
   QMetaObject::invokeMethod(
       this, [this] { DeliverPendingRelease(); }, Qt::QueuedConnection);
   return true;
+}
+
+// Qt answers an expose from its backing store, which holds the controls as they were last
+// painted; a change that was to show at the next paint (a new Enabled, a font colour) would
+// never show. So the controls in the exposed part are marked for repaint, and Qt paints them
+// while it handles the expose.
+void TEventRouter::PaintExposed(QWindow* window, QExposeEvent* event) {
+  if (!window->isExposed()) return;
+  QWidget* top = WidgetOfWindow(window);
+  if (!top) return;
+  QT_WARNING_PUSH
+  QT_WARNING_DISABLE_DEPRECATED
+  QRegion exposed = event->region();
+  QT_WARNING_POP
+  if (exposed.isEmpty()) exposed = top->rect();
+  for (const QPointer<TCustomControl>& c : ControlsOf(top)) {
+    if (c && c->isVisible() && exposed.intersects(QRect(c->mapTo(top, QPoint(0, 0)), c->size())))
+      c->Invalidate();
+  }
 }
 
 void TEventRouter::DeliverPendingRelease() {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 
+class QExposeEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QWidget;
@@ -19,7 +20,7 @@ class TCustomControl;
 // reach the focused control and are offered to the whole window as dialog keys and mnemonics.
 // A held key gives key-downs only and one key-up when it is let go; Alt chords and F10 are
 // system keys that no control's key handler sees, and of them only an Alt+character chord is
-// offered as a mnemonic.
+// offered as a mnemonic. A window that is exposed again has its exposed controls painted anew.
 class TEventRouter : public QObject {
   Q_OBJECT
 
@@ -37,6 +38,7 @@ private:
   void SetHover(TCustomControl* control);
   void FocusChanged(QWidget* now);
   void DeliverPendingRelease();
+  void PaintExposed(QWindow* window, QExposeEvent* event);
 
   // X11 reports each auto-repeat of a held key as a release and a press with the same time,
   // and Qt marks the pair as a repeat only when the press is already in its queue. So a

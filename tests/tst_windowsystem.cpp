@@ -1,9 +1,12 @@
 // What the window system sends, through the platform layer: keys with their own times and
 // delivered to the window one after the other as one batch (held keys with the release/press
-// pairs of X11 auto-repeat, Alt chords and F10).
+// pairs of X11 auto-repeat, Alt chords and F10), and exposes of the window.
 #include "controls/xpButton.h"
 #include "controls/xpCheckBox.h"
 #include "support/FormFixture.h"
+#include "tst_xppixels.h"
+
+#include <QExposeEvent>
 
 #include <QKeyEvent>
 #include <QtTest>
@@ -147,6 +150,30 @@ private slots:
     QCOMPARE(clicked, clicksAtOnce);
     DeliverPaints();
     QCOMPARE(clicked, clicks);
+  }
+
+  // Disabling repaints nothing; an expose of the window paints what it uncovers from the
+  // controls' state as it is now, and leaves the rest as it was.
+  void exposeRepaintsTheExposedControls() {
+    const QRgb disabledFace = Rgb(241, 241, 237);
+    auto showsDisabled = [&](TxpButton& b) { return ScreenImage(b).pixel(10, 12) == disabledFace; };
+    QVERIFY(!showsDisabled(*button));
+    button->SetEnabled(false);
+    second->SetEnabled(false);
+    DeliverPaints();
+    QVERIFY(!showsDisabled(*button));
+
+    QExposeEvent uncovered(QRegion(QRect(button->mapTo(form.get(), QPoint(0, 0)), button->size())));
+    QCoreApplication::sendEvent(Window(), &uncovered);
+    DeliverPaints();
+    QVERIFY(showsDisabled(*button));
+    QVERIFY(!showsDisabled(*second));
+
+    form->hide();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    DeliverPaints();
+    QVERIFY(showsDisabled(*second));
   }
 };
 

@@ -2,7 +2,8 @@
 # Plays the sample quiz through in the real program on a private Xvfb display, with real pointer
 # and key events: Space ticks "Uk", a click starts, the first answer is Space held on an answer
 # button, every other one a click, each followed by a click on the next button, until the grade
-# shows. Pictures of each stage stay in the work folder.
+# shows; at the end the window is unmapped and mapped again. Pictures of each stage stay in the
+# work folder.
 #
 # usage: play_sample.sh <velmor> <xwindow helper> <sample folder> <work folder>
 set -euo pipefail
@@ -124,6 +125,15 @@ if [ ${#colour_faults[@]} -gt 0 ]; then
   fail "${#colour_faults[@]} of $QUESTIONS answers did not show their colours"
 fi
 ok "every answer showed its colours: lime when right, red and the right one green when wrong"
+
+# Unmapped and mapped again, as when minimised and restored, the window is painted from the
+# controls' state as it is now: the answer buttons show the disabled face.
+xdotool windowunmap --sync "$WINDOW" windowmap --sync "$WINDOW"
+settle
+grab end-mapped-again "answerface=$ANSWERS:$DISABLED_FACE"
+[ "$(count answerface)" -gt 20000 ] ||
+  fail "mapped again, the answer buttons do not show the disabled face ($(count answerface) pixels)"
+ok "mapped again, the answer buttons show the disabled face ($(count answerface) pixels)"
 
 session_close
 echo "pictures: $WORK/*.png"
