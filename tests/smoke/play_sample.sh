@@ -72,8 +72,12 @@ for ((q = 1; q <= QUESTIONS; q++)); do
   clicked=14,$top,255,27
   grab "$tag-answered" "face=$BUTTON1:$DISABLED_FACE" "lime=$clicked:$LIME" \
     "red=$clicked:$GRADE_RED" "green=$ANSWERS:$GREEN"
-  [ "$(count face)" -lt 100 ] || fail "question $q: the answer did not enable the next button"
-  [ "$q" -gt 1 ] || ok "Space held for 1.5 s on an answer button judged that answer, once"
+  if [ "$q" -eq 1 ]; then
+    [ "$(count face)" -lt 100 ] ||
+      fail "Space held on an answer did not leave the next button enabled: the quiz ran on"
+    ok "Space held for 1.5 s on an answer button judged that answer, once"
+  fi
+  [ "$(count face)" -lt 100 ] || fail "question $q: the answer click did not enable the next button"
   if [ "$(count lime)" -gt 0 ] && [ "$(count red)" -eq 0 ]; then
     rights=$((rights + 1))
   elif [ "$(count red)" -gt 0 ] && [ "$(count lime)" -eq 0 ]; then
