@@ -30,10 +30,6 @@ private:
   size_t FPos = 0;
 };
 
-// True when the path names an existing plain file (not a folder, pipe, socket or device). An
-// empty path, and a path holding a NUL byte, which no file name can hold, never exist.
-bool FileExists(const std::string& path);
-
 // The picture of a question, from its picture-name line: the existing file that the quiz
 // shows, or "" when there is none ("Графічний файл не знайдено!"). Test for the picture and
 // load it through the path this returns, so that both see the same file.
@@ -53,12 +49,6 @@ std::string PicturePath(const std::string& name);
 // The paths PicturePath tries for a name, in its order, without duplicates; empty for a name
 // that can name no file. For tools that tell which file a question wants.
 std::vector<std::string> PictureCandidatePaths(const std::string& name);
-
-// The integer conversion of count lines. Throws EConvertError
-// ("'%s' is not a valid integer value") for text that is no whole number. A text of more
-// than 300 bytes is quoted by its first 300 and "…" (byte 0x85), so that the box fits on the
-// screen.
-int32_t StrToInt(const std::string& text);
 
 // The error text of a failed open or read for a system error number.
 std::string InOutErrorText(int errorNumber);

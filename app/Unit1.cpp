@@ -4,6 +4,7 @@
 #include "app/QuizRules.h"
 #include "app/QuizState.h"
 #include "platform/Random.h"
+#include "platform/RunTime.h"
 #include "platform/Win1251.h"
 
 TForm1* Form1 = nullptr;

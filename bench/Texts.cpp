@@ -9,6 +9,7 @@
 #include "platform/Application.h"
 #include "platform/ErrorBox.h"
 #include "platform/Exceptions.h"
+#include "platform/RunTime.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -8,6 +8,7 @@
 #include "app/QuestionFile.h"
 #include "platform/Exceptions.h"
 #include "platform/JPEGImage.h"
+#include "platform/RunTime.h"
 
 #include <iconv.h>
 #include <sys/mman.h>

@@ -1,8 +1,8 @@
 // The default error box: its text and caption rules, the event boundary that catches errors,
 // and the real modal box.
-#include "app/QuestionFile.h"
 #include "platform/ErrorBox.h"
 #include "platform/Exceptions.h"
+#include "platform/RunTime.h"
 #include "platform/Win1251.h"
 #include "support/TestSupport.h"
 

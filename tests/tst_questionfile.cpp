@@ -1,5 +1,6 @@
 #include "app/QuestionFile.h"
 #include "platform/Exceptions.h"
+#include "platform/RunTime.h"
 #include "support/TestSupport.h"
 
 #include <fcntl.h>

@@ -7,6 +7,7 @@
 #include "platform/ErrorBox.h"
 #include "platform/Exceptions.h"
 #include "platform/JPEGImage.h"
+#include "platform/RunTime.h"
 #include "platform/Win1251.h"
 
 #include <QDir>
