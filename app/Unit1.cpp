@@ -21,7 +21,7 @@ TFont MakeFont(const char* name, int height, bool bold, TColor color, bool itali
   return font;
 }
 
-TPanel* MakePanel(QWidget* parent, int left, int top, int width, int height, TBevelCut outer,
+TPanel* MakePanel(TWinControl* parent, int left, int top, int width, int height, TBevelCut outer,
                   TBevelCut inner, int bevelWidth, TColor color, const TFont& font,
                   const char* caption) {
   auto* panel = new TPanel(parent);
@@ -33,7 +33,7 @@ TPanel* MakePanel(QWidget* parent, int left, int top, int width, int height, TBe
   return panel;
 }
 
-TLabel* MakeLabel(QWidget* parent, int left, int top, int width, int height, const TFont& font,
+TLabel* MakeLabel(TWinControl* parent, int left, int top, int width, int height, const TFont& font,
                   const char* caption) {
   auto* label = new TLabel(parent);
   label->SetBounds(left, top, width, height);
@@ -42,7 +42,7 @@ TLabel* MakeLabel(QWidget* parent, int left, int top, int width, int height, con
   return label;
 }
 
-TProgressBar* MakeBar(QWidget* parent, int left, TColor color) {
+TProgressBar* MakeBar(TWinControl* parent, int left, TColor color) {
   auto* bar = new TProgressBar(parent);
   bar->SetBounds(left, 26, 17, 197);
   bar->SetStep(1);
@@ -50,7 +50,7 @@ TProgressBar* MakeBar(QWidget* parent, int left, TColor color) {
   return bar;
 }
 
-TxpButton* MakeButton(QWidget* parent, int left, int top, int width, int height, TColor color,
+TxpButton* MakeButton(TWinControl* parent, int left, int top, int width, int height, TColor color,
                       const char* caption) {
   auto* button = new TxpButton(parent);
   button->SetBounds(left, top, width, height);
@@ -60,7 +60,7 @@ TxpButton* MakeButton(QWidget* parent, int left, int top, int width, int height,
   return button;
 }
 
-TxpCheckBox* MakeCheckBox(QWidget* parent, int left, const char* caption) {
+TxpCheckBox* MakeCheckBox(TWinControl* parent, int left, const char* caption) {
   auto* box = new TxpCheckBox(parent);
   box->SetBounds(left, 397, 41, 17);
   box->SetCaption(Utf8ToWin1251(caption));
@@ -143,13 +143,10 @@ void TForm1::CreateLayout() {
   xpCheckBox1->OnClick = [this](TCustomControl* Sender) { xpCheckBox1Click(Sender); };
   xpCheckBox2->OnClick = [this](TCustomControl* Sender) { xpCheckBox1Click(Sender); };
 
-  QWidget* const tabOrder[] = {xpCheckBox1, xpButton2,    xpButton3,    xpButton4,  xpButton5,
-                               Panel2,      xpButton6,    xpButton1,    Panel3,     Panel5,
-                               Panel6,      ProgressBar1, ProgressBar2, xpCheckBox2};
-  for (size_t i = 0; i + 1 < std::size(tabOrder); ++i)
-    QWidget::setTabOrder(tabOrder[i], tabOrder[i + 1]);
+  SetTabOrder({xpCheckBox1, xpButton2, xpButton3, xpButton4, xpButton5, Panel2, xpButton6,
+               xpButton1, Panel3, Panel5, Panel6, ProgressBar1, ProgressBar2, xpCheckBox2});
   // The first control of the tab order takes the focus when the window first becomes active.
-  xpCheckBox1->setFocus(Qt::OtherFocusReason);
+  SetActiveControl(xpCheckBox1);
 }
 
 std::array<TxpButton*, 5> TForm1::AnswerButtons() const {

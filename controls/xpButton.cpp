@@ -2,12 +2,12 @@
 
 #include "controls/XPGraphUtil.h"
 
-TxpButton::TxpButton(QWidget* AOwner) : TxpControl(AOwner, "XP Button", 75, 25) {}
+TxpButton::TxpButton(TWinControl* AOwner) : TxpControl(AOwner, "XP Button", 75, 25) {}
 
 void TxpButton::Click() {
   if (OnClick) OnClick(this);
   if (FModalResult != 0) {
-    if (auto* form = qobject_cast<TCustomForm*>(parentWidget())) form->SetModalResult(FModalResult);
+    if (TCustomForm* form = OwnerForm()) form->SetModalResult(FModalResult);
   }
 }
 

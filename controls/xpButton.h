@@ -15,7 +15,7 @@ class TxpButton : public TxpControl {
   Q_OBJECT
 
 public:
-  explicit TxpButton(QWidget* AOwner);
+  explicit TxpButton(TWinControl* AOwner);
 
   bool Cancel() const { return FCancel; }
   void SetCancel(bool Value) { FCancel = Value; }

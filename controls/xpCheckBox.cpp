@@ -2,7 +2,7 @@
 
 #include "controls/XPGraphUtil.h"
 
-TxpCheckBox::TxpCheckBox(QWidget* AOwner) : TxpControl(AOwner, "XP Checkbox", 97, 17) {}
+TxpCheckBox::TxpCheckBox(TWinControl* AOwner) : TxpControl(AOwner, "XP Checkbox", 97, 17) {}
 
 void TxpCheckBox::SetColor(TColor Value) {
   if (Value == FColor) return;

@@ -13,7 +13,7 @@ class TxpCheckBox : public TxpControl {
   Q_OBJECT
 
 public:
-  explicit TxpCheckBox(QWidget* AOwner);
+  explicit TxpCheckBox(TWinControl* AOwner);
 
   TColor Color() const { return FColor; }
   void SetColor(TColor Value);

@@ -1,6 +1,6 @@
 #include "controls/xpControl.h"
 
-TxpControl::TxpControl(QWidget* AOwner, const std::string& ACaption, int AWidth, int AHeight)
+TxpControl::TxpControl(TWinControl* AOwner, const std::string& ACaption, int AWidth, int AHeight)
     : TCustomControl(AOwner), FCaption(ACaption), FFont(std::make_unique<TFont>()) {
   SetBounds(Left(), Top(), AWidth, AHeight);
   SetEnabled(true);

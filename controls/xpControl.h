@@ -45,7 +45,7 @@ public:
   TAccessibleState AccessibleState() const override { return {FCaption, false, FPressed}; }
 
 protected:
-  TxpControl(QWidget* AOwner, const std::string& ACaption, int AWidth, int AHeight);
+  TxpControl(TWinControl* AOwner, const std::string& ACaption, int AWidth, int AHeight);
 
   // The control's click: every press that completes, and a double click, goes through it.
   virtual void Activate() = 0;

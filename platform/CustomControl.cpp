@@ -3,12 +3,13 @@
 #include "platform/ErrorBox.h"
 #include "platform/EventRouter.h"
 #include "platform/Exceptions.h"
+#include "platform/Form.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
-TCustomControl::TCustomControl(QWidget* owner) : QWidget(owner) {
+TCustomControl::TCustomControl(TWinControl* owner) : QWidget(owner) {
   // The router exists for these controls, so the first one installs it for the application.
   TEventRouter::Install();
   InstallAccessibility();
@@ -39,6 +40,10 @@ void TCustomControl::SetFocus() {
   if (!isEnabled() || !isVisible())
     throw EInvalidOperation("Cannot focus a disabled or invisible window");
   setFocus(Qt::OtherFocusReason);
+}
+
+TCustomForm* TCustomControl::OwnerForm() const {
+  return qobject_cast<TCustomForm*>(parentWidget());
 }
 
 TCanvas& TCustomControl::Canvas() {

@@ -9,6 +9,7 @@
 #include <functional>
 
 class TCustomControl;
+class TCustomForm;
 using TNotifyEvent = std::function<void(TCustomControl* Sender)>;
 
 enum TCursor { crDefault, crHandPoint };
@@ -26,7 +27,7 @@ class TCustomControl : public QWidget {
   Q_OBJECT
 
 public:
-  explicit TCustomControl(QWidget* owner);
+  explicit TCustomControl(TWinControl* owner);
 
   void SetBounds(int left, int top, int width, int height);
   int Left() const { return x(); }
@@ -53,6 +54,8 @@ public:
   // Throws EInvalidOperation when the control is disabled or not shown.
   void SetFocus();
   bool Focused() const { return hasFocus(); }
+  // The form the control was created on, or nullptr when its owner is no form.
+  TCustomForm* OwnerForm() const;
 
   // The canvas of the paint in progress; only valid inside Paint.
   TCanvas& Canvas();

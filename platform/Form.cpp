@@ -8,7 +8,7 @@
 #include <QIcon>
 #include <QScreen>
 
-TCustomForm::TCustomForm(QWidget* parent) : QWidget(parent, Qt::Window) {
+TCustomForm::TCustomForm(TWinControl* parent) : QWidget(parent, Qt::Window) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
@@ -36,10 +36,19 @@ void TCustomForm::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
-void TCustomForm::SetIconFiles(const QStringList& resourcePaths) {
+void TCustomForm::SetIconFiles(const std::vector<std::string>& resourcePaths) {
   QIcon icon;
-  for (const QString& path : resourcePaths) icon.addFile(path);
+  for (const std::string& path : resourcePaths) icon.addFile(Win1251ToUnicode(path));
   setWindowIcon(icon);
+}
+
+void TCustomForm::SetTabOrder(const std::vector<TWinControl*>& controls) {
+  for (size_t i = 0; i + 1 < controls.size(); ++i) setTabOrder(controls[i], controls[i + 1]);
+}
+
+// Unlike TCustomControl::SetFocus this raises nothing for a window not yet shown.
+void TCustomForm::SetActiveControl(TWinControl* control) {
+  control->setFocus(Qt::OtherFocusReason);
 }
 
 void TCustomForm::ShowCentered() {

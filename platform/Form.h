@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <string>
+#include <vector>
 
 using TModalResult = int32_t;
 
@@ -13,7 +14,7 @@ class TCustomForm : public QWidget {
   Q_OBJECT
 
 public:
-  explicit TCustomForm(QWidget* parent = nullptr);
+  explicit TCustomForm(TWinControl* parent = nullptr);
 
   void SetCaption(const std::string& caption);
   std::string Caption() const { return FCaption; }
@@ -23,7 +24,11 @@ public:
   TModalResult ModalResult() const { return FModalResult; }
   void SetModalResult(TModalResult result) { FModalResult = result; }
   // Window icon from built-in pictures of several sizes.
-  void SetIconFiles(const QStringList& resourcePaths);
+  void SetIconFiles(const std::vector<std::string>& resourcePaths);
+  // The order in which Tab moves the focus among the window's controls, first to last.
+  void SetTabOrder(const std::vector<TWinControl*>& controls);
+  // The control that holds the focus: it takes it now, or when the window next becomes active.
+  void SetActiveControl(TWinControl* control);
   // Shows the window in the middle of the screen.
   void ShowCentered();
 

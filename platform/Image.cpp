@@ -9,7 +9,7 @@
 #include <QFileInfo>
 #include <QPainter>
 
-TImage::TImage(QWidget* parent) : QWidget(parent) { InstallAccessibility(); }
+TImage::TImage(TWinControl* parent) : QWidget(parent) { InstallAccessibility(); }
 
 void TImage::SetBounds(int left, int top, int width, int height) {
   setGeometry(left, top, width, height);
@@ -35,15 +35,15 @@ void TImage::ShowLoadedPicture() {
   update();
 }
 
-void TImage::LoadFromResource(const QString& qrcPath) {
-  QFile file(qrcPath);
+void TImage::LoadFromResource(const std::string& qrcPath) {
+  QFile file(Win1251ToUnicode(qrcPath));
   if (!file.open(QIODevice::ReadOnly)) {
-    throw EFOpenError("Cannot open file \"" + UnicodeToWin1251(qrcPath) + "\". " +
+    throw EFOpenError("Cannot open file \"" + qrcPath + "\". " +
                       UnicodeToWin1251(file.errorString()));
   }
   const QByteArray bytes = file.readAll();
   FPicture.LoadFromBytes(std::vector<unsigned char>(bytes.begin(), bytes.end()));
-  SetPictureName(qrcPath);
+  SetPictureName(file.fileName());
   if (!FShowQueued) FShownChange = FPicture.ChangeCount();
   update();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/JPEGImage.h"
+#include "platform/Types.h"
 
 #include <QImage>
 #include <QString>
@@ -13,7 +14,7 @@ class TImage : public QWidget {
   Q_OBJECT
 
 public:
-  explicit TImage(QWidget* parent);
+  explicit TImage(TWinControl* parent);
 
   void SetBounds(int left, int top, int width, int height);
   void SetVisible(bool visible);
@@ -30,7 +31,7 @@ public:
   // decode a big picture before that control shows.
   void LoadFromFile(const std::string& path);
   // The same for a built-in picture of the program's resources.
-  void LoadFromResource(const QString& qrcPath);
+  void LoadFromResource(const std::string& qrcPath);
 
   // The number of paints so far, for tests.
   int PaintCount() const;

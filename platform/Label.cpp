@@ -7,7 +7,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-TLabel::TLabel(QWidget* parent) : QWidget(parent) {
+TLabel::TLabel(TWinControl* parent) : QWidget(parent) {
   InstallAccessibility();
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -10,7 +10,7 @@ class TLabel : public QWidget {
   Q_OBJECT
 
 public:
-  explicit TLabel(QWidget* parent);
+  explicit TLabel(TWinControl* parent);
 
   void SetBounds(int left, int top, int width, int height) {
     setGeometry(left, top, width, height);

@@ -6,7 +6,7 @@
 
 #include <QPainter>
 
-TPanel::TPanel(QWidget* parent) : QWidget(parent) {
+TPanel::TPanel(TWinControl* parent) : QWidget(parent) {
   InstallAccessibility();
   setFocusPolicy(Qt::NoFocus);
 }

@@ -15,7 +15,7 @@ class TPanel : public QWidget {
   Q_OBJECT
 
 public:
-  explicit TPanel(QWidget* parent);
+  explicit TPanel(TWinControl* parent);
 
   void SetBounds(int left, int top, int width, int height) {
     setGeometry(left, top, width, height);

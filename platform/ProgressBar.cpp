@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
-TProgressBar::TProgressBar(QWidget* parent) : QProgressBar(parent) {
+TProgressBar::TProgressBar(TWinControl* parent) : QProgressBar(parent) {
   setOrientation(Qt::Vertical);
   setTextVisible(false);
   setFocusPolicy(Qt::TabFocus);

@@ -12,7 +12,7 @@ class TProgressBar : public QProgressBar {
   Q_OBJECT
 
 public:
-  explicit TProgressBar(QWidget* parent);
+  explicit TProgressBar(TWinControl* parent);
 
   void SetBounds(int left, int top, int width, int height) {
     setGeometry(left, top, width, height);

@@ -2,6 +2,12 @@
 
 #include <cstdint>
 
+class QWidget;
+
+// A control that holds other controls: the window, a panel. Every control is created on one,
+// its owner, which frees it.
+using TWinControl = QWidget;
+
 // Rectangles in pixels; Right and Bottom are exclusive.
 struct TRect {
   int32_t Left = 0;
