@@ -10,13 +10,14 @@
 #include "platform/JPEGImage.h"
 #include "platform/RunTime.h"
 
+#include <fcntl.h>
 #include <iconv.h>
-#include <sys/mman.h>
 #include <unistd.h>
 #include <QImage>
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -139,11 +140,18 @@ inline std::string PictureFault(const std::string& line) {
   return "";
 }
 
-// A memory file rewritten for each input and opened again by path through /proc, so that
-// TQuestionFile reads it with its own open and read calls.
-inline std::string WriteMemoryFile(const std::string& bytes) {
-  static const int handle = memfd_create("questions", MFD_CLOEXEC);
-  if (handle < 0) throw std::runtime_error("memfd_create failed");
+// A file in a scratch folder of its own, rewritten for each input and opened again by its
+// path, so that TQuestionFile reads it as it reads a question file, with its own existence
+// test, open and read calls.
+inline std::string WriteInputFile(const std::string& bytes) {
+  static const std::string path = [] {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/velmor-fuzz-XXXXXX";
+    if (!::mkdtemp(folder.data())) throw std::runtime_error("mkdtemp failed");
+    return folder + "/vopruk.txt";
+  }();
+  static const int handle = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (handle < 0) throw std::runtime_error("cannot make " + path);
   // Overwriting and then cutting keeps the file's pages, which is cheaper than emptying it.
   for (size_t done = 0; done < bytes.size();) {
     const ssize_t n =
@@ -153,7 +161,7 @@ inline std::string WriteMemoryFile(const std::string& bytes) {
   }
   if (::ftruncate(handle, static_cast<off_t>(bytes.size())) != 0)
     throw std::runtime_error("ftruncate failed");
-  return "/proc/self/fd/" + std::to_string(handle);
+  return path;
 }
 
 // The text of the physical line [begin, lineFeed) by the rule: a Ctrl-Z ends it and carriage
@@ -176,7 +184,7 @@ inline std::string ExpectedLine(const char* begin, const char* lineFeed) {
 // end every read must give an empty line.
 inline std::string LinesFault(const std::string& bytes, bool convert) {
   TQuestionFile file;
-  file.Open(WriteMemoryFile(bytes));
+  file.Open(WriteInputFile(bytes));
   const char* const end = bytes.data() + bytes.size();
   const char* begin = bytes.data();
   for (size_t index = 0;; ++index) {

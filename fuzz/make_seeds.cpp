@@ -54,6 +54,17 @@ TBytes Sized(int width, int height, const TBytes& jpeg) {
 
 TBytes Text(const std::string& text) { return TBytes(text.begin(), text.end()); }
 
+// An input of the window target: the rounds byte, the question file's length, the question
+// file, then the picture.
+TBytes Played(int rounds, const std::string& questions, const TBytes& picture) {
+  TBytes bytes{static_cast<unsigned char>(rounds - 1),
+               static_cast<unsigned char>(questions.size() & 0xFF),
+               static_cast<unsigned char>(questions.size() >> 8)};
+  bytes.insert(bytes.end(), questions.begin(), questions.end());
+  bytes.insert(bytes.end(), picture.begin(), picture.end());
+  return bytes;
+}
+
 void Write(const std::string& folder, const std::string& name, const TBytes& bytes) {
   const std::string path = folder + "/" + name;
   FILE* file = std::fopen(path.c_str(), "wb");
@@ -83,7 +94,10 @@ int main(int argc, char** argv) {
   const std::string seedText = root + "/fuzz/corpus/questionfile";
   const std::string regressJPEG = root + "/tests/data/fuzz/jpeg";
   const std::string regressText = root + "/tests/data/fuzz/questionfile";
-  for (const std::string& folder : {seedJPEG, seedText, regressJPEG, regressText})
+  const std::string seedForm = root + "/fuzz/corpus/form";
+  const std::string regressForm = root + "/tests/data/fuzz/form";
+  for (const std::string& folder :
+       {seedJPEG, seedText, regressJPEG, regressText, seedForm, regressForm})
     MakeFolders(folder);
 
   auto seedPicture = [&](const std::string& name, const TBytes& bytes) {
@@ -133,13 +147,14 @@ int main(int argc, char** argv) {
   seedPicture("one-pixel", Sized(227, 209, Encode(e)));
 
   // Hostile pictures: sizes beyond the limit or nearly at it with almost no data, a
-  // precision the decoder does not take, streams that stop in the headers or in a scan.
-  Write(regressJPEG, "absurd-size", Sized(227, 209, WithJpegFrameSize(baseline, 65535, 65535)));
+  // precision the decoder does not take, streams that stop in the headers or in a scan. The
+  // decompression bombs seed the fuzzer too, so that it starts from the costliest inputs.
+  seedPicture("absurd-size", Sized(227, 209, WithJpegFrameSize(baseline, 65535, 65535)));
   Write(regressJPEG, "zero-width", Sized(227, 209, WithJpegFrameSize(baseline, 0, 16)));
   // A picture claiming a huge size whose first scan stops after 40 bytes of data.
   auto hugeTruncated = [&](const std::string& name, const TBytes& jpeg, int width, int height) {
-    Write(
-        regressJPEG, name,
+    seedPicture(
+        name,
         Sized(227, 209, Cut(WithJpegFrameSize(jpeg, width, height), JpegScanDataStart(jpeg) + 40)));
   };
   hugeTruncated("huge-truncated-baseline", baseline, 10000, 10000);
@@ -165,11 +180,11 @@ int main(int argc, char** argv) {
   while (manyScans.size() + firstScan.size() + 2 <= 16384)
     manyScans.insert(manyScans.end(), firstScan.begin(), firstScan.end());
   manyScans.insert(manyScans.end(), {0xFF, 0xD9});
-  Write(regressJPEG, "many-empty-scans", Sized(227, 209, manyScans));
+  seedPicture("many-empty-scans", Sized(227, 209, manyScans));
   // A kilobyte that claims a 24 MP progressive picture: more coefficient memory than a file
   // of its size may cost.
-  Write(regressJPEG, "kilobyte-claiming-24mp-progressive",
-        Sized(227, 209, WithJpegFrameSize(progressive, 6000, 4000)));
+  seedPicture("kilobyte-claiming-24mp-progressive",
+              Sized(227, 209, WithJpegFrameSize(progressive, 6000, 4000)));
   // Progressive pictures drawn at 1/8, where only the DC scans are decoded: one with its DC
   // refined in steps and cut in the middle (the decoder's smoothing of what is missing needs
   // the whole stream again), one whose AC scans name a component the frame does not have.
@@ -230,5 +245,23 @@ int main(int argc, char** argv) {
   Write(regressText, "only-ctrlz", Text(std::string(70000, '\x1a')));
   Write(regressText, "only-carriage-returns", Text(std::string(70000, '\r')));
   Write(regressText, "only-line-feeds", Text(std::string(70000, '\n')));
+
+  // Whole quizzes in the window: two questions on the one picture, played to the grade; a
+  // count of 0; a picture that is no JPEG; a huge picture cut short; a question whose picture
+  // is missing.
+  auto seedPlayed = [&](const std::string& name, const TBytes& bytes) {
+    Write(seedForm, name, bytes);
+    Write(regressForm, name, bytes);
+  };
+  const std::string twoQuestions =
+      "2\r\nq\r\nA\r\nB\r\nC\r\nD\r\nE\r\nq\r\n\xd2\xe0\xea\r\n\xcd\xb3\r\n3\r\n4\r\n5\r\n";
+  seedPlayed("two-questions", Played(3, twoQuestions, baseline));
+  seedPlayed("progressive-picture", Played(2, twoQuestions, progressive));
+  seedPlayed("count-zero", Played(2, "0\nq\n1\n2\n3\n4\n5\n", baseline));
+  seedPlayed("not-a-jpeg", Played(2, twoQuestions, Text("GIF89a")));
+  seedPlayed("huge-truncated", Played(1, twoQuestions,
+                                      Cut(WithJpegFrameSize(baseline, 10000, 10000),
+                                          JpegScanDataStart(baseline) + 40)));
+  seedPlayed("picture-missing", Played(2, "1\nnone\n1\n2\n3\n4\n5\n", baseline));
   return 0;
 }

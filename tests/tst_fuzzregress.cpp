@@ -3,6 +3,7 @@
 // normal build.
 
 #include "fuzz/entries.h"
+#include "fuzz/form_entry.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -19,29 +20,30 @@ private slots:
 
 void TestFuzzRegress::replay_data() {
   QTest::addColumn<QString>("path");
-  QTest::addColumn<bool>("jpeg");
-  for (const QString& kind : {QStringLiteral("jpeg"), QStringLiteral("questionfile")}) {
+  QTest::addColumn<QString>("kind");
+  for (const QString& kind :
+       {QStringLiteral("jpeg"), QStringLiteral("questionfile"), QStringLiteral("form")}) {
     const QDir folder(TestDataPath("fuzz/" + kind));
     const QStringList names = folder.entryList(QDir::Files, QDir::Name);
     // An empty folder would mean the data went missing, not that nothing needs replaying.
     QVERIFY2(!names.isEmpty(), qPrintable("no inputs in " + folder.path()));
     for (const QString& name : names) {
-      QTest::newRow(qPrintable(kind + "/" + name))
-          << folder.filePath(name) << (kind == QLatin1String("jpeg"));
+      QTest::newRow(qPrintable(kind + "/" + name)) << folder.filePath(name) << kind;
     }
   }
 }
 
 void TestFuzzRegress::replay() {
   QFETCH(QString, path);
-  QFETCH(bool, jpeg);
+  QFETCH(QString, kind);
   QFile file(path);
   QVERIFY(file.open(QIODevice::ReadOnly));
   const QByteArray bytes = file.readAll();
   const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
   const auto size = static_cast<size_t>(bytes.size());
-  const std::string fault =
-      jpeg ? fuzz::JPEGFault(data, size) : fuzz::QuestionFileFault(data, size);
+  const std::string fault = kind == "jpeg"           ? fuzz::JPEGFault(data, size)
+                            : kind == "questionfile" ? fuzz::QuestionFileFault(data, size)
+                                                     : fuzz::FormFault(data, size);
   QVERIFY2(fault.empty(), fault.c_str());
 }
 
