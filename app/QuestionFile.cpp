@@ -23,8 +23,8 @@ constexpr char kCtrlZ = 26;
 // The error the run-time library reports for a file operation on a file that is not open.
 constexpr int kFileNotOpen = 103;
 
-[[noreturn]] void RaiseInOutError(int errorNumber) {
-  throw EInOutError(errorNumber, InOutErrorText(errorNumber));
+[[noreturn]] void RaiseInOutError(int ErrorNumber) {
+  throw EInOutError(ErrorNumber, InOutErrorText(ErrorNumber));
 }
 
 [[noreturn]] void RaiseNotOpen() {
@@ -33,13 +33,13 @@ constexpr int kFileNotOpen = 103;
 
 // Appends the bytes of [begin, end) without carriage returns. Returns true when a Ctrl-Z was
 // met, after which the rest of the physical line is not part of the text.
-bool AppendLineText(std::string& line, const char* begin, const char* end) {
-  const char* stop = static_cast<const char*>(std::memchr(begin, kCtrlZ, end - begin));
-  const char* textEnd = stop ? stop : end;
-  for (const char* run = begin; run < textEnd;) {
+bool AppendLineText(std::string& Line, const char* Begin, const char* End) {
+  const char* stop = static_cast<const char*>(std::memchr(Begin, kCtrlZ, End - Begin));
+  const char* textEnd = stop ? stop : End;
+  for (const char* run = Begin; run < textEnd;) {
     const void* found = std::memchr(run, kCarriageReturn, static_cast<size_t>(textEnd - run));
     const char* runEnd = found ? static_cast<const char*>(found) : textEnd;
-    line.append(run, runEnd);
+    Line.append(run, runEnd);
     run = runEnd + 1;
   }
   return stop != nullptr;
@@ -51,7 +51,7 @@ TQuestionFile::~TQuestionFile() {
   if (FHandle >= 0) ::close(FHandle);
 }
 
-void TQuestionFile::Open(const std::string& path) {
+void TQuestionFile::Open(const std::string& Path) {
   if (FHandle >= 0) {
     ::close(FHandle);
     FHandle = -1;
@@ -63,7 +63,7 @@ void TQuestionFile::Open(const std::string& path) {
   int handle;
   do {
     // Non-blocking, so that a pipe put in the file's place cannot hang the open.
-    handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    handle = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   } while (handle < 0 && errno == EINTR);
   if (handle < 0) RaiseInOutError(errno);
 
@@ -131,29 +131,29 @@ void TQuestionFile::Close() {
 
 bool TQuestionFile::IsOpen() const { return FHandle >= 0; }
 
-std::vector<std::string> PictureCandidatePaths(const std::string& name) {
-  if (name.find('\0') != std::string::npos) return {};
-  std::string inFolders = name;
+std::vector<std::string> PictureCandidatePaths(const std::string& Name) {
+  if (Name.find('\0') != std::string::npos) return {};
+  std::string inFolders = Name;
   for (char& c : inFolders) {
     if (c == '\\') c = '/';
   }
   std::vector<std::string> paths;
-  for (const std::string& form : {Win1251ToUtf8(inFolders), inFolders, name}) {
+  for (const std::string& form : {Win1251ToUtf8(inFolders), inFolders, Name}) {
     const std::string path = "Ris/" + form + ".jpg";
     if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(path);
   }
   return paths;
 }
 
-std::string PicturePath(const std::string& name) {
-  for (const std::string& path : PictureCandidatePaths(name)) {
+std::string PicturePath(const std::string& Name) {
+  for (const std::string& path : PictureCandidatePaths(Name)) {
     if (FileExists(path)) return path;
   }
   return {};
 }
 
-std::string InOutErrorText(int errorNumber) {
-  switch (errorNumber) {
+std::string InOutErrorText(int ErrorNumber) {
+  switch (ErrorNumber) {
     case ENOENT:
       return "File not found";
     case ENOTDIR:
@@ -166,6 +166,6 @@ std::string InOutErrorText(int errorNumber) {
     case EPERM:
       return "File access denied";
     default:
-      return "I/O error " + std::to_string(errorNumber);
+      return "I/O error " + std::to_string(ErrorNumber);
   }
 }

@@ -13,7 +13,7 @@ public:
   ~TQuestionFile();
 
   // Opens the file for reading, closing a file still open first. Throws EInOutError.
-  void Open(const std::string& path);
+  void Open(const std::string& Path);
   // The next line: LF ends it, CR bytes are dropped, Ctrl-Z ends its text; at the end of the
   // file an empty line, every time. Throws EInOutError on a read error or when not open.
   std::string ReadLine();
@@ -44,11 +44,11 @@ private:
 //   file name, which is how the name was looked up before folders were recognised;
 // - the name is otherwise used exactly, blanks included, and matched case-sensitively;
 // - a name holding a NUL byte names no file at all, rather than the path cut at the NUL.
-std::string PicturePath(const std::string& name);
+std::string PicturePath(const std::string& Name);
 
 // The paths PicturePath tries for a name, in its order, without duplicates; empty for a name
 // that can name no file. For tools that tell which file a question wants.
-std::vector<std::string> PictureCandidatePaths(const std::string& name);
+std::vector<std::string> PictureCandidatePaths(const std::string& Name);
 
 // The error text of a failed open or read for a system error number.
-std::string InOutErrorText(int errorNumber);
+std::string InOutErrorText(int ErrorNumber);

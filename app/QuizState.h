@@ -20,7 +20,7 @@ struct TQuizState {
   std::string RankText6to7;
   TQuestionFile QuestionFile;
 
-  std::string& Answer(int position) { return Answers[size_t(position - 1)]; }
+  std::string& Answer(int Position) { return Answers[size_t(Position - 1)]; }
   // Back to the zeroed state of a program start, closing a file left open.
   void Reset();
 };

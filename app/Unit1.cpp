@@ -11,59 +11,59 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-TFont MakeFont(const char* name, int height, bool bold, TColor color, bool italic = false) {
+TFont MakeFont(const char* Name, int Height, bool Bold, TColor Color, bool Italic = false) {
   TFont font;
-  font.Name = name;
-  font.Height = height;
-  font.Bold = bold;
-  font.Italic = italic;
-  font.Color = color;
+  font.Name = Name;
+  font.Height = Height;
+  font.Bold = Bold;
+  font.Italic = Italic;
+  font.Color = Color;
   return font;
 }
 
-TPanel* MakePanel(TWinControl* parent, int left, int top, int width, int height, TBevelCut outer,
-                  TBevelCut inner, int bevelWidth, TColor color, const TFont& font,
-                  const char* caption) {
-  auto* panel = new TPanel(parent);
-  panel->SetBounds(left, top, width, height);
-  panel->SetBevels(outer, inner, bevelWidth);
-  panel->SetColor(color);
-  panel->Font() = font;
-  panel->SetCaption(Utf8ToWin1251(caption));
+TPanel* MakePanel(TWinControl* Parent, int Left, int Top, int Width, int Height, TBevelCut Outer,
+                  TBevelCut Inner, int BevelWidth, TColor Color, const TFont& Font,
+                  const char* Caption) {
+  auto* panel = new TPanel(Parent);
+  panel->SetBounds(Left, Top, Width, Height);
+  panel->SetBevels(Outer, Inner, BevelWidth);
+  panel->SetColor(Color);
+  panel->Font() = Font;
+  panel->SetCaption(Utf8ToWin1251(Caption));
   return panel;
 }
 
-TLabel* MakeLabel(TWinControl* parent, int left, int top, int width, int height, const TFont& font,
-                  const char* caption) {
-  auto* label = new TLabel(parent);
-  label->SetBounds(left, top, width, height);
-  label->Font() = font;
-  label->SetCaption(Utf8ToWin1251(caption));
+TLabel* MakeLabel(TWinControl* Parent, int Left, int Top, int Width, int Height, const TFont& Font,
+                  const char* Caption) {
+  auto* label = new TLabel(Parent);
+  label->SetBounds(Left, Top, Width, Height);
+  label->Font() = Font;
+  label->SetCaption(Utf8ToWin1251(Caption));
   return label;
 }
 
-TProgressBar* MakeBar(TWinControl* parent, int left, TColor color) {
-  auto* bar = new TProgressBar(parent);
-  bar->SetBounds(left, 26, 17, 197);
+TProgressBar* MakeBar(TWinControl* Parent, int Left, TColor Color) {
+  auto* bar = new TProgressBar(Parent);
+  bar->SetBounds(Left, 26, 17, 197);
   bar->SetStep(1);
-  bar->SetBarColor(color);
+  bar->SetBarColor(Color);
   return bar;
 }
 
-TxpButton* MakeButton(TWinControl* parent, int left, int top, int width, int height, TColor color,
-                      const char* caption) {
-  auto* button = new TxpButton(parent);
-  button->SetBounds(left, top, width, height);
-  button->SetCaption(Utf8ToWin1251(caption));
-  button->SetFont(MakeFont("MS Sans Serif", 13, true, color));
+TxpButton* MakeButton(TWinControl* Parent, int Left, int Top, int Width, int Height, TColor Color,
+                      const char* Caption) {
+  auto* button = new TxpButton(Parent);
+  button->SetBounds(Left, Top, Width, Height);
+  button->SetCaption(Utf8ToWin1251(Caption));
+  button->SetFont(MakeFont("MS Sans Serif", 13, true, Color));
   button->SetCursor(crHandPoint);
   return button;
 }
 
-TxpCheckBox* MakeCheckBox(TWinControl* parent, int left, const char* caption) {
-  auto* box = new TxpCheckBox(parent);
-  box->SetBounds(left, 397, 41, 17);
-  box->SetCaption(Utf8ToWin1251(caption));
+TxpCheckBox* MakeCheckBox(TWinControl* Parent, int Left, const char* Caption) {
+  auto* box = new TxpCheckBox(Parent);
+  box->SetBounds(Left, 397, 41, 17);
+  box->SetCaption(Utf8ToWin1251(Caption));
   box->SetColor(clBtnFace);
   box->SetAlignment(cbaRight);
   box->SetFont(MakeFont("MS Sans Serif", 11, false, clWindowText));
@@ -71,7 +71,7 @@ TxpCheckBox* MakeCheckBox(TWinControl* parent, int left, const char* caption) {
   return box;
 }
 
-std::string Decimal(int value) { return std::to_string(value); }
+std::string Decimal(int Value) { return std::to_string(Value); }
 
 }  // namespace
 
@@ -272,12 +272,12 @@ void TForm1::xpCheckBox1Click(TCustomControl*) {
   xpButton1->SetFocus();
   // A ticked box settles the language: both boxes go off, and the quiz takes that language's
   // question file and rank texts.
-  auto choose = [this](const char* fileName, const char* rank4to5, const char* rank6to7) {
+  auto choose = [this](const char* FileName, const char* Rank4to5, const char* Rank6to7) {
     xpCheckBox1->SetEnabled(false);
     xpCheckBox2->SetEnabled(false);
-    QuizState.QuestionFileName = fileName;
-    QuizState.RankText4to5 = Utf8ToWin1251(rank4to5);
-    QuizState.RankText6to7 = Utf8ToWin1251(rank6to7);
+    QuizState.QuestionFileName = FileName;
+    QuizState.RankText4to5 = Utf8ToWin1251(Rank4to5);
+    QuizState.RankText6to7 = Utf8ToWin1251(Rank6to7);
   };
   if (xpCheckBox1->Checked())
     choose("Ris/vopruk.txt", "Статус: \"Молодший спеціаліст!\"", "Статус: \"Старший спеціаліст!\"");

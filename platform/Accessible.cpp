@@ -13,14 +13,14 @@
 namespace {
 
 // The caption as the control draws it, in Unicode.
-QString NameOf(const std::string& caption) {
-  return Win1251ToUnicode(StripFirstAmpersand(caption));
+QString NameOf(const std::string& Caption) {
+  return Win1251ToUnicode(StripFirstAmpersand(Caption));
 }
 
 // The key that selects a caption's mnemonic: typed on its own it reaches every control of the
 // window. Letters a-z match either case and are shown in upper case, as keyboards label them.
-QString ShortcutOf(const std::string& caption) {
-  const unsigned char mnemonic = MnemonicOf(caption);
+QString ShortcutOf(const std::string& Caption) {
+  const unsigned char mnemonic = MnemonicOf(Caption);
   if (mnemonic == 0) return QString();
   const QString key = Win1251ToUnicode(std::string(1, static_cast<char>(mnemonic)));
   return mnemonic >= 'a' && mnemonic <= 'z' ? key.toUpper() : key;
@@ -29,17 +29,17 @@ QString ShortcutOf(const std::string& caption) {
 // A self-drawn push button or check box.
 class TAccessibleControl : public QAccessibleWidget {
 public:
-  explicit TAccessibleControl(TCustomControl* control)
-      : QAccessibleWidget(control, RoleOf(control)) {}
+  explicit TAccessibleControl(TCustomControl* Control)
+      : QAccessibleWidget(Control, RoleOf(Control)) {}
 
-  QString text(QAccessible::Text t) const override {
-    switch (t) {
+  QString text(QAccessible::Text T) const override {
+    switch (T) {
       case QAccessible::Name:
         return NameOf(Control()->AccessibleState().Caption);
       case QAccessible::Accelerator:
         return ShortcutOf(Control()->AccessibleState().Caption);
       default:
-        return QAccessibleWidget::text(t);
+        return QAccessibleWidget::text(T);
     }
   }
 
@@ -60,22 +60,22 @@ public:
     return names << QAccessibleWidget::actionNames();
   }
 
-  void doAction(const QString& name) override {
-    if (name == OwnAction())
+  void doAction(const QString& Name) override {
+    if (Name == OwnAction())
       Control()->DispatchAccessibleAction();
     else
-      QAccessibleWidget::doAction(name);
+      QAccessibleWidget::doAction(Name);
   }
 
-  QStringList keyBindingsForAction(const QString& name) const override {
+  QStringList keyBindingsForAction(const QString& Name) const override {
     const QString shortcut = ShortcutOf(Control()->AccessibleState().Caption);
-    if (name == OwnAction() && !shortcut.isEmpty()) return {shortcut};
-    return QAccessibleWidget::keyBindingsForAction(name);
+    if (Name == OwnAction() && !shortcut.isEmpty()) return {shortcut};
+    return QAccessibleWidget::keyBindingsForAction(Name);
   }
 
 private:
-  static QAccessible::Role RoleOf(const TCustomControl* control) {
-    switch (control->AccessibleRole()) {
+  static QAccessible::Role RoleOf(const TCustomControl* Control) {
+    switch (Control->AccessibleRole()) {
       case TAccessibleRole::PushButton:
         return QAccessible::PushButton;
       case TAccessibleRole::CheckBox:
@@ -98,22 +98,22 @@ private:
 template <class TWidget>
 class TAccessibleText : public QAccessibleWidget {
 public:
-  explicit TAccessibleText(TWidget* widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
+  explicit TAccessibleText(TWidget* Widget) : QAccessibleWidget(Widget, QAccessible::StaticText) {}
 
-  QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return Win1251ToUnicode(static_cast<TWidget*>(widget())->Caption());
-    return QAccessibleWidget::text(t);
+  QString text(QAccessible::Text T) const override {
+    if (T == QAccessible::Name) return Win1251ToUnicode(static_cast<TWidget*>(widget())->Caption());
+    return QAccessibleWidget::text(T);
   }
 };
 
 // A picture, named after the picture it shows.
 class TAccessibleImage : public QAccessibleWidget {
 public:
-  explicit TAccessibleImage(TImage* image) : QAccessibleWidget(image, QAccessible::Graphic) {}
+  explicit TAccessibleImage(TImage* Image) : QAccessibleWidget(Image, QAccessible::Graphic) {}
 
-  QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return static_cast<TImage*>(widget())->PictureName();
-    return QAccessibleWidget::text(t);
+  QString text(QAccessible::Text T) const override {
+    if (T == QAccessible::Name) return static_cast<TImage*>(widget())->PictureName();
+    return QAccessibleWidget::text(T);
   }
 };
 
@@ -122,18 +122,18 @@ TAccessibleAnnouncer& Announcer() {
   return announcer;
 }
 
-void Announce(QAccessibleEvent& event) {
+void Announce(QAccessibleEvent& Event) {
   if (Announcer())
-    Announcer()(event);
+    Announcer()(Event);
   else if (QAccessible::isActive())
-    QAccessible::updateAccessibility(&event);
+    QAccessible::updateAccessibility(&Event);
 }
 
-QAccessibleInterface* Factory(const QString&, QObject* object) {
-  if (auto* control = qobject_cast<TCustomControl*>(object)) return new TAccessibleControl(control);
-  if (auto* panel = qobject_cast<TPanel*>(object)) return new TAccessibleText<TPanel>(panel);
-  if (auto* label = qobject_cast<TLabel*>(object)) return new TAccessibleText<TLabel>(label);
-  if (auto* image = qobject_cast<TImage*>(object)) return new TAccessibleImage(image);
+QAccessibleInterface* Factory(const QString&, QObject* Object) {
+  if (auto* control = qobject_cast<TCustomControl*>(Object)) return new TAccessibleControl(control);
+  if (auto* panel = qobject_cast<TPanel*>(Object)) return new TAccessibleText<TPanel>(panel);
+  if (auto* label = qobject_cast<TLabel*>(Object)) return new TAccessibleText<TLabel>(label);
+  if (auto* image = qobject_cast<TImage*>(Object)) return new TAccessibleImage(image);
   return nullptr;
 }
 
@@ -147,24 +147,24 @@ void InstallAccessibility() {
   (void)installed;
 }
 
-TAccessibleAnnouncer SetAccessibleAnnouncer(TAccessibleAnnouncer announcer) {
-  std::swap(Announcer(), announcer);
-  return announcer;
+TAccessibleAnnouncer SetAccessibleAnnouncer(TAccessibleAnnouncer NewAnnouncer) {
+  std::swap(Announcer(), NewAnnouncer);
+  return NewAnnouncer;
 }
 
-void AnnounceNameChange(QObject* object) {
-  QAccessibleEvent event(object, QAccessible::NameChanged);
+void AnnounceNameChange(QObject* Object) {
+  QAccessibleEvent event(Object, QAccessible::NameChanged);
   Announce(event);
 }
 
-void AnnounceStateChange(QObject* control, const TAccessibleState& before,
-                         const TAccessibleState& after) {
-  if (before.Caption != after.Caption) AnnounceNameChange(control);
+void AnnounceStateChange(QObject* Control, const TAccessibleState& Before,
+                         const TAccessibleState& After) {
+  if (Before.Caption != After.Caption) AnnounceNameChange(Control);
   QAccessible::State changed;
-  changed.checked = before.Checked != after.Checked;
-  changed.pressed = before.Pressed != after.Pressed;
+  changed.checked = Before.Checked != After.Checked;
+  changed.pressed = Before.Pressed != After.Pressed;
   if (changed.checked || changed.pressed) {
-    QAccessibleStateChangeEvent event(control, changed);
+    QAccessibleStateChangeEvent event(Control, changed);
     Announce(event);
   }
 }

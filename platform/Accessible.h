@@ -16,10 +16,10 @@ struct TAccessibleState {
   bool Checked = false;
   bool Pressed = false;
 
-  bool operator==(const TAccessibleState& other) const {
-    return Caption == other.Caption && Checked == other.Checked && Pressed == other.Pressed;
+  bool operator==(const TAccessibleState& Other) const {
+    return Caption == Other.Caption && Checked == Other.Checked && Pressed == Other.Pressed;
   }
-  bool operator!=(const TAccessibleState& other) const { return !(*this == other); }
+  bool operator!=(const TAccessibleState& Other) const { return !(*this == Other); }
 };
 
 // Makes Qt's accessibility ask the platform for the interfaces of its controls: the self-drawn
@@ -28,12 +28,12 @@ struct TAccessibleState {
 void InstallAccessibility();
 
 // Tells a listening screen reader that an object's name changed.
-void AnnounceNameChange(QObject* object);
+void AnnounceNameChange(QObject* Object);
 // Tells a listening screen reader what changed between two states of a self-drawn control.
-void AnnounceStateChange(QObject* control, const TAccessibleState& before,
-                         const TAccessibleState& after);
+void AnnounceStateChange(QObject* Control, const TAccessibleState& Before,
+                         const TAccessibleState& After);
 
 // Where announcements go: to Qt's accessibility, and so to a listening screen reader, unless
 // replaced (tests record them). Returns the one it replaces; an empty one restores Qt's.
-using TAccessibleAnnouncer = std::function<void(QAccessibleEvent& event)>;
-TAccessibleAnnouncer SetAccessibleAnnouncer(TAccessibleAnnouncer announcer);
+using TAccessibleAnnouncer = std::function<void(QAccessibleEvent& Event)>;
+TAccessibleAnnouncer SetAccessibleAnnouncer(TAccessibleAnnouncer NewAnnouncer);

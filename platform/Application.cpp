@@ -4,8 +4,8 @@
 
 #include <QApplication>
 
-TApplication::TApplication(int& argc, char** argv)
-    : FApp(std::make_unique<QApplication>(argc, argv)) {}
+TApplication::TApplication(int& Argc, char** Argv)
+    : FApp(std::make_unique<QApplication>(Argc, Argv)) {}
 
 TApplication::~TApplication() { delete FMainForm; }
 

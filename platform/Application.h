@@ -8,15 +8,15 @@ class TCustomForm;
 // The application object: the Qt application, the main window and the message loop.
 class TApplication {
 public:
-  TApplication(int& argc, char** argv);
+  TApplication(int& Argc, char** Argv);
   ~TApplication();
 
   void Initialize();
   // Creates a window; the first one created becomes the main window.
   template <class T>
-  void CreateForm(T*& form) {
-    form = new T();
-    if (!FMainForm) FMainForm = form;
+  void CreateForm(T*& Form) {
+    Form = new T();
+    if (!FMainForm) FMainForm = Form;
   }
   // Shows the main window and runs the message loop until it is closed.
   int Run();

@@ -18,20 +18,20 @@ constexpr size_t kLongText = 4096;
 
 }  // namespace
 
-QColor ToQColor(TColor color) {
-  const TColor c = ColorToRGB(color);
+QColor ToQColor(TColor Color) {
+  const TColor c = ColorToRGB(Color);
   return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
-TCanvas::TCanvas(QPainter& painter, TTextLayoutCache* layouts)
-    : FPainter(painter), FLayouts(layouts ? *layouts : FOwnLayouts) {
+TCanvas::TCanvas(QPainter& Painter, TTextLayoutCache* Layouts)
+    : FPainter(Painter), FLayouts(Layouts ? *Layouts : FOwnLayouts) {
   FPainter.setRenderHint(QPainter::Antialiasing, false);
 }
 
-void TCanvas::FillSolid(const TRect& rect, TColor color) {
-  if (rect.IsEmpty()) return;
-  FPainter.fillRect(QRect(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top),
-                    ToQColor(color));
+void TCanvas::FillSolid(const TRect& Rect, TColor Color) {
+  if (Rect.IsEmpty()) return;
+  FPainter.fillRect(QRect(Rect.Left, Rect.Top, Rect.Right - Rect.Left, Rect.Bottom - Rect.Top),
+                    ToQColor(Color));
 }
 
 void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
@@ -52,7 +52,7 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
 // it, so it is closed and the four corners mirror each other. Drawn row by row, as runs of
 // pixels, like the lines: Qt's aliased rounded rectangle is neither symmetric nor closed at these
 // sizes.
-void TCanvas::RoundRect(int X1, int Y1, int X2, int Y2, int cornerWidth, int cornerHeight) {
+void TCanvas::RoundRect(int X1, int Y1, int X2, int Y2, int CornerWidth, int CornerHeight) {
   if (Pen.Style == psClear) {
     // Without a pen the shape is one pixel smaller to the right and at the bottom, as a
     // rectangle's fill is, and filled whole.
@@ -63,18 +63,18 @@ void TCanvas::RoundRect(int X1, int Y1, int X2, int Y2, int cornerWidth, int cor
   const int64_t w = X2 - X1, h = Y2 - Y1;
   // Twice the semi-axes, so that every distance below is a whole number; bounded so that
   // their squared products stay within 64 bits.
-  const int64_t A = std::clamp<int64_t>(cornerWidth, 1, std::min<int64_t>(w, 1 << 15)) - 1;
-  const int64_t B = std::clamp<int64_t>(cornerHeight, 1, std::min<int64_t>(h, 1 << 15)) - 1;
+  const int64_t A = std::clamp<int64_t>(CornerWidth, 1, std::min<int64_t>(w, 1 << 15)) - 1;
+  const int64_t B = std::clamp<int64_t>(CornerHeight, 1, std::min<int64_t>(h, 1 << 15)) - 1;
   // The first pixel of a row of the shape, counted from X1; the row's last pixel mirrors it.
   // Rows outside the rectangle have no pixel: their start is past the middle.
-  auto rowStart = [&](int64_t row) -> int64_t {
-    if (row < 0 || row >= h) return w;
-    const int64_t dy = std::max<int64_t>(0, std::max(B - 2 * row, 2 * row - 2 * (h - 1) + B));
+  auto rowStart = [&](int64_t Row) -> int64_t {
+    if (Row < 0 || Row >= h) return w;
+    const int64_t dy = std::max<int64_t>(0, std::max(B - 2 * Row, 2 * Row - 2 * (h - 1) + B));
     if (dy == 0 || A == 0) return 0;
     // The smallest x with (A - 2x)^2 B^2 + dy^2 A^2 <= A^2 B^2; past the ellipse's centre
     // column (2x >= A) every x is inside.
-    auto inside = [&](int64_t x) {
-      return 2 * x >= A || (A - 2 * x) * (A - 2 * x) * B * B + dy * dy * A * A <= A * A * B * B;
+    auto inside = [&](int64_t X) {
+      return 2 * X >= A || (A - 2 * X) * (A - 2 * X) * B * B + dy * dy * A * A <= A * A * B * B;
     };
     int64_t low = 0, high = (A + 1) / 2;
     while (low < high) {
@@ -88,8 +88,8 @@ void TCanvas::RoundRect(int X1, int Y1, int X2, int Y2, int cornerWidth, int cor
   };
   const QColor pen = ToQColor(Pen.Color), brush = ToQColor(Brush.Color);
   const bool outline = Pen.Style != psClear, fill = Brush.Style == bsSolid;
-  auto run = [this](int64_t left, int64_t right, int y, const QColor& color) {
-    if (right > left) FPainter.fillRect(QRect(int(left), y, int(right - left), 1), color);
+  auto run = [this](int64_t Left, int64_t Right, int Y, const QColor& Color) {
+    if (Right > Left) FPainter.fillRect(QRect(int(Left), Y, int(Right - Left), 1), Color);
   };
   for (int64_t row = 0; row < h; ++row) {
     const int y = int(Y1 + row);
@@ -127,8 +127,8 @@ void TCanvas::LineTo(int X, int Y) {
 
 // Steps from the start point towards the end point, drawing the start and never the end,
 // whichever way the line runs.
-void TCanvas::ThinLine(int X1, int Y1, int X2, int Y2, TColor color) {
-  const QColor qc = ToQColor(color);
+void TCanvas::ThinLine(int X1, int Y1, int X2, int Y2, TColor Color) {
+  const QColor qc = ToQColor(Color);
   if (Y1 == Y2) {
     const int left = X1 <= X2 ? X1 : X2 + 1;
     const int right = X1 <= X2 ? X2 : X1 + 1;
@@ -159,38 +159,38 @@ void TCanvas::ThinLine(int X1, int Y1, int X2, int Y2, TColor color) {
   }
 }
 
-void TCanvas::SetPixel(int X, int Y, TColor color) {
-  FPainter.fillRect(QRect(X, Y, 1, 1), ToQColor(color));
+void TCanvas::SetPixel(int X, int Y, TColor Color) {
+  FPainter.fillRect(QRect(X, Y, 1, 1), ToQColor(Color));
 }
 
-TSize TCanvas::TextExtent(const std::string& text) {
+TSize TCanvas::TextExtent(const std::string& Text) {
   const QFont font = Font.ToQFont();
   const QFontMetrics metrics(font);
-  if (text.size() > kLongText) return TSize{FLayouts.Layout(font, text).Width(), metrics.height()};
-  return TSize{metrics.horizontalAdvance(Win1251ToUnicode(text)), metrics.height()};
+  if (Text.size() > kLongText) return TSize{FLayouts.Layout(font, Text).Width(), metrics.height()};
+  return TSize{metrics.horizontalAdvance(Win1251ToUnicode(Text)), metrics.height()};
 }
 
 int TCanvas::TextHeight(const std::string&) { return QFontMetrics(Font.ToQFont()).height(); }
 
-void TCanvas::TextRect(const TRect& clip, int X, int Y, const std::string& text) {
-  if (Brush.Style == bsSolid) FillSolid(clip, Brush.Color);
-  if (clip.IsEmpty()) return;
+void TCanvas::TextRect(const TRect& Clip, int X, int Y, const std::string& Text) {
+  if (Brush.Style == bsSolid) FillSolid(Clip, Brush.Color);
+  if (Clip.IsEmpty()) return;
   FPainter.save();
-  FPainter.setClipRect(QRect(clip.Left, clip.Top, clip.Right - clip.Left, clip.Bottom - clip.Top),
+  FPainter.setClipRect(QRect(Clip.Left, Clip.Top, Clip.Right - Clip.Left, Clip.Bottom - Clip.Top),
                        Qt::IntersectClip);
   const QFont font = Font.ToQFont();
   FPainter.setFont(font);
   FPainter.setPen(ToQColor(Font.Color));
   const int baseline = Y + QFontMetrics(font).ascent();
-  if (text.size() <= kLongText) {
-    FPainter.drawText(QPoint(X, baseline), Win1251ToUnicode(text));
+  if (Text.size() <= kLongText) {
+    FPainter.drawText(QPoint(X, baseline), Win1251ToUnicode(Text));
   } else {
     // Only the characters that reach into the clip rectangle are drawn, at their exact place,
     // with a few more on each side for glyphs that overhang their advance.
-    const TTextLayout& layout = FLayouts.Layout(font, text);
+    const TTextLayout& layout = FLayouts.Layout(font, Text);
     const std::vector<int64_t>& starts = layout.PieceStart;
-    const int64_t clipLeft = int64_t(clip.Left - X) * 64;
-    const int64_t clipRight = int64_t(clip.Right - X) * 64;
+    const int64_t clipLeft = int64_t(Clip.Left - X) * 64;
+    const int64_t clipRight = int64_t(Clip.Right - X) * 64;
     if (clipRight <= 0 || clipLeft >= layout.Advance) {
       FPainter.restore();
       return;
@@ -200,35 +200,35 @@ void TCanvas::TextRect(const TRect& clip, int X, int Y, const std::string& text)
     if (piece > 0) --piece;
     size_t first = piece * TTextLayout::kPiece;
     int64_t x = starts[piece];
-    auto advance = [&](size_t i) {
-      return layout.ByteAdvance[static_cast<unsigned char>(text[i])];
+    auto advance = [&](size_t I) {
+      return layout.ByteAdvance[static_cast<unsigned char>(Text[I])];
     };
-    while (first + 1 < text.size() && x + advance(first) <= clipLeft) x += advance(first++);
+    while (first + 1 < Text.size() && x + advance(first) <= clipLeft) x += advance(first++);
     // Characters that advance by nothing (control characters) must not make the run endless.
     constexpr size_t kOverhang = 4, kLongestRun = 4096;
     size_t last = first;
-    for (int64_t right = x; last < text.size() && last < first + kLongestRun && right < clipRight;
+    for (int64_t right = x; last < Text.size() && last < first + kLongestRun && right < clipRight;
          ++last)
       right += advance(last);
     for (size_t extra = 0; extra < kOverhang && first > 0; ++extra) x -= advance(--first);
-    last = std::min({text.size(), last + kOverhang, first + kLongestRun});
+    last = std::min({Text.size(), last + kOverhang, first + kLongestRun});
     FPainter.drawText(QPointF(X + x / 64.0, baseline),
-                      Win1251ToUnicode(text.substr(first, last - first)));
+                      Win1251ToUnicode(Text.substr(first, last - first)));
   }
   FPainter.restore();
 }
 
-void TCanvas::DrawFocusRect(const TRect& rect) {
-  if (rect.IsEmpty()) return;
+void TCanvas::DrawFocusRect(const TRect& Rect) {
+  if (Rect.IsEmpty()) return;
   FPainter.save();
   FPainter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
   const QBrush dots(Qt::white, Qt::Dense4Pattern);
-  const int w = rect.Right - rect.Left, h = rect.Bottom - rect.Top;
-  FPainter.fillRect(QRect(rect.Left, rect.Top, w, 1), dots);
-  if (h > 1) FPainter.fillRect(QRect(rect.Left, rect.Bottom - 1, w, 1), dots);
+  const int w = Rect.Right - Rect.Left, h = Rect.Bottom - Rect.Top;
+  FPainter.fillRect(QRect(Rect.Left, Rect.Top, w, 1), dots);
+  if (h > 1) FPainter.fillRect(QRect(Rect.Left, Rect.Bottom - 1, w, 1), dots);
   if (h > 2) {
-    FPainter.fillRect(QRect(rect.Left, rect.Top + 1, 1, h - 2), dots);
-    if (w > 1) FPainter.fillRect(QRect(rect.Right - 1, rect.Top + 1, 1, h - 2), dots);
+    FPainter.fillRect(QRect(Rect.Left, Rect.Top + 1, 1, h - 2), dots);
+    if (w > 1) FPainter.fillRect(QRect(Rect.Right - 1, Rect.Top + 1, 1, h - 2), dots);
   }
   FPainter.restore();
 }

@@ -31,7 +31,7 @@ class TCanvas {
 public:
   // Long texts are laid out through the given cache, which a control keeps from paint to
   // paint; without one the canvas keeps its own for its lifetime.
-  explicit TCanvas(QPainter& painter, TTextLayoutCache* layouts = nullptr);
+  explicit TCanvas(QPainter& Painter, TTextLayoutCache* Layouts = nullptr);
   TCanvas(const TCanvas&) = delete;
   TCanvas& operator=(const TCanvas&) = delete;
 
@@ -39,20 +39,20 @@ public:
   TBrush Brush;
   TFont Font;
 
-  void FillSolid(const TRect& rect, TColor color);  // brush untouched
+  void FillSolid(const TRect& Rect, TColor Color);  // brush untouched
   void Rectangle(int X1, int Y1, int X2, int Y2);
-  void RoundRect(int X1, int Y1, int X2, int Y2, int cornerWidth, int cornerHeight);
+  void RoundRect(int X1, int Y1, int X2, int Y2, int CornerWidth, int CornerHeight);
   void MoveTo(int X, int Y);
   void LineTo(int X, int Y);
-  void SetPixel(int X, int Y, TColor color);
-  TSize TextExtent(const std::string& text);
-  int TextWidth(const std::string& text) { return TextExtent(text).cx; }
-  int TextHeight(const std::string& text);
-  void TextRect(const TRect& clip, int X, int Y, const std::string& text);
-  void DrawFocusRect(const TRect& rect);
+  void SetPixel(int X, int Y, TColor Color);
+  TSize TextExtent(const std::string& Text);
+  int TextWidth(const std::string& Text) { return TextExtent(Text).cx; }
+  int TextHeight(const std::string& Text);
+  void TextRect(const TRect& Clip, int X, int Y, const std::string& Text);
+  void DrawFocusRect(const TRect& Rect);
 
 private:
-  void ThinLine(int X1, int Y1, int X2, int Y2, TColor color);
+  void ThinLine(int X1, int Y1, int X2, int Y2, TColor Color);
 
   QPainter& FPainter;
   TPoint FPenPos;
@@ -61,4 +61,4 @@ private:
 };
 
 // The QColor of a colour, system colours resolved now.
-QColor ToQColor(TColor color);
+QColor ToQColor(TColor Color);

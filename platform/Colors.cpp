@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QPalette>
 
-TColor ColorToRGB(TColor color) {
-  if (!IsSystemColor(color)) return color & 0x00FFFFFFu;
+TColor ColorToRGB(TColor Color) {
+  if (!IsSystemColor(Color)) return Color & 0x00FFFFFFu;
   const QPalette palette = QApplication::palette();
   QColor c;
-  switch (color & 0xFF) {
+  switch (Color & 0xFF) {
     case 4:
       c = palette.color(QPalette::Active, QPalette::Window);
       break;  // menu

@@ -9,7 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-TCustomControl::TCustomControl(TWinControl* owner) : QWidget(owner) {
+TCustomControl::TCustomControl(TWinControl* Owner) : QWidget(Owner) {
   // The router exists for these controls, so the first one installs it for the application.
   TEventRouter::Install();
   InstallAccessibility();
@@ -18,19 +18,19 @@ TCustomControl::TCustomControl(TWinControl* owner) : QWidget(owner) {
   setFocusPolicy(Qt::TabFocus);
 }
 
-void TCustomControl::SetBounds(int left, int top, int width, int height) {
-  setGeometry(left, top, width, height);
+void TCustomControl::SetBounds(int Left, int Top, int Width, int Height) {
+  setGeometry(Left, Top, Width, Height);
 }
 
 bool TCustomControl::TabStop() const { return (focusPolicy() & Qt::TabFocus) != 0; }
 
 // A control that is no tab stop can still be focused by code and by its own press handling.
-void TCustomControl::SetTabStop(bool tabStop) {
-  setFocusPolicy(tabStop ? Qt::TabFocus : Qt::ClickFocus);
+void TCustomControl::SetTabStop(bool TabStop) {
+  setFocusPolicy(TabStop ? Qt::TabFocus : Qt::ClickFocus);
 }
 
-void TCustomControl::SetCursor(TCursor cursor) {
-  if (cursor == crHandPoint)
+void TCustomControl::SetCursor(TCursor Cursor) {
+  if (Cursor == crHandPoint)
     setCursor(Qt::PointingHandCursor);
   else
     unsetCursor();
@@ -57,8 +57,8 @@ TColor TCustomControl::BackgroundColor() const {
   return ColorRGB(c.red(), c.green(), c.blue());
 }
 
-void TCustomControl::PaintTo(QPainter& painter) {
-  TCanvas canvas(painter, &FTextLayouts);
+void TCustomControl::PaintTo(QPainter& Painter) {
+  TCanvas canvas(Painter, &FTextLayouts);
   canvas.FillSolid(Rect(0, 0, width(), height()), BackgroundColor());
   FCanvas = &canvas;
   ++FPaintCount;
@@ -81,26 +81,26 @@ void TCustomControl::DispatchMouseEnter() {
 void TCustomControl::DispatchMouseLeave() {
   Guarded([this] { CMMouseLeave(); });
 }
-void TCustomControl::DispatchLeftPress(bool doubleClick) {
-  Guarded([this, doubleClick] { doubleClick ? WMLButtonDblClk() : WMLButtonDown(); });
+void TCustomControl::DispatchLeftPress(bool DoubleClick) {
+  Guarded([this, DoubleClick] { DoubleClick ? WMLButtonDblClk() : WMLButtonDown(); });
 }
 void TCustomControl::DispatchLeftRelease() {
   Guarded([this] { WMLButtonUp(); });
 }
-void TCustomControl::DispatchRightButton(bool down) {
-  Guarded([this, down] { down ? WMRButtonDown() : WMRButtonUp(); });
+void TCustomControl::DispatchRightButton(bool Down) {
+  Guarded([this, Down] { Down ? WMRButtonDown() : WMRButtonUp(); });
 }
-void TCustomControl::DispatchKeyDown(uint16_t key) {
-  Guarded([this, key] { WMKeyDown(key); });
+void TCustomControl::DispatchKeyDown(uint16_t Key) {
+  Guarded([this, Key] { WMKeyDown(Key); });
 }
-void TCustomControl::DispatchKeyUp(uint16_t key) {
-  Guarded([this, key] { WMKeyUp(key); });
+void TCustomControl::DispatchKeyUp(uint16_t Key) {
+  Guarded([this, Key] { WMKeyUp(Key); });
 }
-void TCustomControl::DispatchDialogChar(unsigned char ch) {
-  Guarded([this, ch] { CMDialogChar(ch); });
+void TCustomControl::DispatchDialogChar(unsigned char Ch) {
+  Guarded([this, Ch] { CMDialogChar(Ch); });
 }
-void TCustomControl::DispatchDialogKey(uint16_t key) {
-  Guarded([this, key] { CMDialogKey(key); });
+void TCustomControl::DispatchDialogKey(uint16_t Key) {
+  Guarded([this, Key] { CMDialogKey(Key); });
 }
 void TCustomControl::DispatchEnter() {
   Guarded([this] { CMEnter(); });
@@ -132,43 +132,43 @@ void TCustomControl::focusOutEvent(QFocusEvent*) {
 
 // Keys normally reach the control through the router; these catch events sent to the widget
 // directly.
-void TCustomControl::keyPressEvent(QKeyEvent* event) {
-  DispatchKeyDown(VirtualKeyOf(event->key()));
+void TCustomControl::keyPressEvent(QKeyEvent* Event) {
+  DispatchKeyDown(VirtualKeyOf(Event->key()));
 }
-void TCustomControl::keyReleaseEvent(QKeyEvent* event) {
-  if (!event->isAutoRepeat()) DispatchKeyUp(VirtualKeyOf(event->key()));
+void TCustomControl::keyReleaseEvent(QKeyEvent* Event) {
+  if (!Event->isAutoRepeat()) DispatchKeyUp(VirtualKeyOf(Event->key()));
 }
 
 // Pointer input normally goes through the router, which never lets Qt see a press on a
 // control; these handle events sent to the widget directly.
-void TCustomControl::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton)
+void TCustomControl::mousePressEvent(QMouseEvent* Event) {
+  if (Event->button() == Qt::LeftButton)
     DispatchLeftPress(false);
-  else if (event->button() == Qt::RightButton)
+  else if (Event->button() == Qt::RightButton)
     DispatchRightButton(true);
 }
-void TCustomControl::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton)
+void TCustomControl::mouseReleaseEvent(QMouseEvent* Event) {
+  if (Event->button() == Qt::LeftButton)
     DispatchLeftRelease();
-  else if (event->button() == Qt::RightButton)
+  else if (Event->button() == Qt::RightButton)
     DispatchRightButton(false);
 }
-void TCustomControl::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) DispatchLeftPress(true);
+void TCustomControl::mouseDoubleClickEvent(QMouseEvent* Event) {
+  if (Event->button() == Qt::LeftButton) DispatchLeftPress(true);
 }
 
 // Qt repaints a widget whose Enabled changes; here the new look waits for the next paint.
-void TCustomControl::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::EnabledChange) return;
-  QWidget::changeEvent(event);
+void TCustomControl::changeEvent(QEvent* Event) {
+  if (Event->type() == QEvent::EnabledChange) return;
+  QWidget::changeEvent(Event);
 }
 
 // Enter and leave come from the router, which reports them while a button is held too.
 void TCustomControl::enterEvent(QEnterEvent*) {}
 void TCustomControl::leaveEvent(QEvent*) {}
 
-uint16_t VirtualKeyOf(int qtKey) {
-  switch (qtKey) {
+uint16_t VirtualKeyOf(int QtKey) {
+  switch (QtKey) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
       return VK_RETURN;
@@ -189,36 +189,36 @@ uint16_t VirtualKeyOf(int qtKey) {
     default:
       break;
   }
-  if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
-    return static_cast<uint16_t>(qtKey);
+  if ((QtKey >= Qt::Key_A && QtKey <= Qt::Key_Z) || (QtKey >= Qt::Key_0 && QtKey <= Qt::Key_9))
+    return static_cast<uint16_t>(QtKey);
   return 0;
 }
 
-unsigned char MnemonicOf(const std::string& caption) {
+unsigned char MnemonicOf(const std::string& Caption) {
   unsigned char mnemonic = 0;
-  for (size_t i = 0; i + 1 < caption.size(); ++i) {
-    if (caption[i] != '&') continue;
-    if (caption[i + 1] == '&') {
+  for (size_t i = 0; i + 1 < Caption.size(); ++i) {
+    if (Caption[i] != '&') continue;
+    if (Caption[i + 1] == '&') {
       ++i;
       continue;
     }
-    mnemonic = static_cast<unsigned char>(caption[i + 1]);
+    mnemonic = static_cast<unsigned char>(Caption[i + 1]);
     ++i;
   }
   return mnemonic;
 }
 
-bool IsAccel(unsigned char ch, const std::string& caption) {
-  const unsigned char mnemonic = MnemonicOf(caption);
+bool IsAccel(unsigned char Ch, const std::string& Caption) {
+  const unsigned char mnemonic = MnemonicOf(Caption);
   if (mnemonic == 0) return false;
-  auto upper = [](unsigned char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c;
+  auto upper = [](unsigned char C) {
+    return C >= 'a' && C <= 'z' ? static_cast<unsigned char>(C - 'a' + 'A') : C;
   };
-  return upper(ch) == upper(mnemonic);
+  return upper(Ch) == upper(mnemonic);
 }
 
-std::string StripFirstAmpersand(const std::string& caption) {
-  std::string s = caption;
+std::string StripFirstAmpersand(const std::string& Caption) {
+  std::string s = Caption;
   const size_t p = s.find('&');
   if (p != std::string::npos) s.erase(p, 1);
   return s;

@@ -27,19 +27,19 @@ class TCustomControl : public QWidget {
   Q_OBJECT
 
 public:
-  explicit TCustomControl(TWinControl* owner);
+  explicit TCustomControl(TWinControl* Owner);
 
-  void SetBounds(int left, int top, int width, int height);
+  void SetBounds(int Left, int Top, int Width, int Height);
   int Left() const { return x(); }
   int Top() const { return y(); }
   int Width() const { return width(); }
   int Height() const { return height(); }
 
   bool Enabled() const { return isEnabled(); }
-  void SetEnabled(bool enabled) { setEnabled(enabled); }
+  void SetEnabled(bool Enabled) { setEnabled(Enabled); }
   bool TabStop() const;
-  void SetTabStop(bool tabStop);
-  void SetCursor(TCursor cursor);
+  void SetTabStop(bool TabStop);
+  void SetCursor(TCursor Cursor);
 
   // Mark for repaint: drawn after the current event and its handlers have finished.
   void Invalidate() {
@@ -60,19 +60,19 @@ public:
   // The canvas of the paint in progress; only valid inside Paint.
   TCanvas& Canvas();
   // Paints the control, background clearing included, onto any painter (tests use images).
-  void PaintTo(QPainter& painter);
+  void PaintTo(QPainter& Painter);
   int PaintCount() const { return FPaintCount; }
 
   // The platform's event entry points, also used by the router; each guards its handler.
   void DispatchMouseEnter();
   void DispatchMouseLeave();
-  void DispatchLeftPress(bool doubleClick);
+  void DispatchLeftPress(bool DoubleClick);
   void DispatchLeftRelease();
-  void DispatchRightButton(bool down);
-  void DispatchKeyDown(uint16_t key);
-  void DispatchKeyUp(uint16_t key);
-  void DispatchDialogChar(unsigned char ch);
-  void DispatchDialogKey(uint16_t key);
+  void DispatchRightButton(bool Down);
+  void DispatchKeyDown(uint16_t Key);
+  void DispatchKeyUp(uint16_t Key);
+  void DispatchDialogChar(unsigned char Ch);
+  void DispatchDialogKey(uint16_t Key);
   void DispatchEnter();
   void DispatchExit();
 
@@ -105,17 +105,17 @@ protected:
   // The colour the platform clears the control to before Paint: the parent's background.
   virtual TColor BackgroundColor() const;
 
-  void paintEvent(QPaintEvent* event) override;
-  void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void keyReleaseEvent(QKeyEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void changeEvent(QEvent* event) override;
-  void enterEvent(QEnterEvent* event) override;
-  void leaveEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* Event) override;
+  void focusInEvent(QFocusEvent* Event) override;
+  void focusOutEvent(QFocusEvent* Event) override;
+  void keyPressEvent(QKeyEvent* Event) override;
+  void keyReleaseEvent(QKeyEvent* Event) override;
+  void mousePressEvent(QMouseEvent* Event) override;
+  void mouseReleaseEvent(QMouseEvent* Event) override;
+  void mouseDoubleClickEvent(QMouseEvent* Event) override;
+  void changeEvent(QEvent* Event) override;
+  void enterEvent(QEnterEvent* Event) override;
+  void leaveEvent(QEvent* Event) override;
 
 private:
   // Every change of a caption or state that a screen reader reads comes with a repaint call,
@@ -130,13 +130,13 @@ private:
 };
 
 // The virtual key code of a Qt key, 0 for keys the controls never look at.
-uint16_t VirtualKeyOf(int qtKey);
+uint16_t VirtualKeyOf(int QtKey);
 
 // The mnemonic of a caption: the byte after the last single "&" ("&&" is a literal ampersand),
 // 0 when there is none.
-unsigned char MnemonicOf(const std::string& caption);
+unsigned char MnemonicOf(const std::string& Caption);
 // Whether a typed character selects the mnemonic of a caption: a-z without regard to case,
 // every other byte exactly.
-bool IsAccel(unsigned char ch, const std::string& caption);
+bool IsAccel(unsigned char Ch, const std::string& Caption);
 // The caption as drawn: its first "&" removed.
-std::string StripFirstAmpersand(const std::string& caption);
+std::string StripFirstAmpersand(const std::string& Caption);

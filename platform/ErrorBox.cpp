@@ -15,32 +15,32 @@ TErrorReporter& CurrentReporter() {
   return reporter;
 }
 
-void ShowBox(const std::string& caption, const std::string& text) {
-  QMessageBox::critical(QApplication::activeWindow(), Win1251ToUnicode(caption),
-                        Win1251ToUnicode(text), QMessageBox::Ok);
+void ShowBox(const std::string& Caption, const std::string& Text) {
+  QMessageBox::critical(QApplication::activeWindow(), Win1251ToUnicode(Caption),
+                        Win1251ToUnicode(Text), QMessageBox::Ok);
 }
 
-std::string MessageOf(const std::exception& error) {
-  if (auto* e = dynamic_cast<const Exception*>(&error)) return e->Message();
-  if (dynamic_cast<const std::bad_alloc*>(&error)) return "Out of memory";
-  return error.what();
+std::string MessageOf(const std::exception& Error) {
+  if (auto* e = dynamic_cast<const Exception*>(&Error)) return e->Message();
+  if (dynamic_cast<const std::bad_alloc*>(&Error)) return "Out of memory";
+  return Error.what();
 }
 
 }  // namespace
 
-TErrorReporter SetErrorReporter(TErrorReporter reporter) {
+TErrorReporter SetErrorReporter(TErrorReporter Reporter) {
   TErrorReporter previous = std::move(CurrentReporter());
-  CurrentReporter() = std::move(reporter);
+  CurrentReporter() = std::move(Reporter);
   return previous;
 }
 
-std::string ErrorBoxText(const std::string& message) {
-  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
-  return message;
+std::string ErrorBoxText(const std::string& Message) {
+  if (!Message.empty() && static_cast<unsigned char>(Message.back()) > '.') return Message + ".";
+  return Message;
 }
 
-std::string ErrorBoxCaption(const std::string& programPath) {
-  std::string name = programPath;
+std::string ErrorBoxCaption(const std::string& ProgramPath) {
+  std::string name = ProgramPath;
   const size_t slash = name.find_last_of("/\\");
   if (slash != std::string::npos) name.erase(0, slash + 1);
   const size_t dot = name.find('.');
@@ -51,19 +51,19 @@ std::string ErrorBoxCaption(const std::string& programPath) {
   return name;
 }
 
-void ShowException(const std::exception& error) {
+void ShowException(const std::exception& Error) {
   const std::string caption =
       ErrorBoxCaption(QCoreApplication::applicationFilePath().toStdString());
-  const std::string text = ErrorBoxText(MessageOf(error));
+  const std::string text = ErrorBoxText(MessageOf(Error));
   if (CurrentReporter())
     CurrentReporter()(caption, text);
   else
     ShowBox(caption, text);
 }
 
-bool Guarded(const std::function<void()>& handler) {
+bool Guarded(const std::function<void()>& Handler) {
   try {
-    handler();
+    Handler();
     return true;
   } catch (const std::exception& error) {
     ShowException(error);
@@ -73,7 +73,7 @@ bool Guarded(const std::function<void()>& handler) {
   return false;
 }
 
-void ShowExceptionLater(const std::exception& error) {
-  const Exception copy(MessageOf(error));
+void ShowExceptionLater(const std::exception& Error) {
+  const Exception copy(MessageOf(Error));
   QTimer::singleShot(0, qApp, [copy] { ShowException(copy); });
 }

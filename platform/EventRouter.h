@@ -29,16 +29,16 @@ public:
   static void Install();
 
 protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
-  bool RouteMouse(QWindow* window, QMouseEvent* event);
-  bool RouteKeyPress(QWidget* receiver, QKeyEvent* event);
-  bool RouteKeyRelease(QWidget* receiver, QKeyEvent* event);
-  void SetHover(TCustomControl* control);
-  void FocusChanged(QWidget* now);
+  bool RouteMouse(QWindow* Window, QMouseEvent* Event);
+  bool RouteKeyPress(QWidget* Receiver, QKeyEvent* Event);
+  bool RouteKeyRelease(QWidget* Receiver, QKeyEvent* Event);
+  void SetHover(TCustomControl* Control);
+  void FocusChanged(QWidget* Now);
   void DeliverPendingRelease();
-  void PaintExposed(QWindow* window, QExposeEvent* event);
+  void PaintExposed(QWindow* Window, QExposeEvent* Event);
 
   // X11 reports each auto-repeat of a held key as a release and a press with the same time,
   // and Qt marks the pair as a repeat only when the press is already in its queue. So a

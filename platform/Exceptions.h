@@ -7,7 +7,7 @@
 // in the error box.
 class Exception : public std::exception {
 public:
-  explicit Exception(std::string message) : FMessage(std::move(message)) {}
+  explicit Exception(std::string Message) : FMessage(std::move(Message)) {}
   const std::string& Message() const { return FMessage; }
   const char* what() const noexcept override { return FMessage.c_str(); }
 
@@ -18,8 +18,8 @@ private:
 // A file that cannot be opened or read; ErrorCode is the system's error number.
 class EInOutError : public Exception {
 public:
-  EInOutError(int errorCode, std::string message)
-      : Exception(std::move(message)), ErrorCode(errorCode) {}
+  EInOutError(int AErrorCode, std::string Message)
+      : Exception(std::move(Message)), ErrorCode(AErrorCode) {}
   int ErrorCode;
 };
 
@@ -42,7 +42,7 @@ class EFOpenError : public Exception {
 // A picture that the JPEG decoder rejects; Code is the decoder's message code.
 class EJPEG : public Exception {
 public:
-  EJPEG(int code, std::string message) : Exception(std::move(message)), Code(code) {}
+  EJPEG(int ACode, std::string Message) : Exception(std::move(Message)), Code(ACode) {}
   int Code;
 };
 

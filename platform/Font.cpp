@@ -2,12 +2,12 @@
 
 #include "platform/Win1251.h"
 
-QString SubstituteFamily(const std::string& name) {
+QString SubstituteFamily(const std::string& Name) {
   // The two faces of the window layout do not exist here; these metric-compatible fonts
   // carry Cyrillic glyphs.
-  if (name == "MS Sans Serif") return QStringLiteral("Liberation Sans");
-  if (name == "Times New Roman") return QStringLiteral("Liberation Serif");
-  return Win1251ToUnicode(name);
+  if (Name == "MS Sans Serif") return QStringLiteral("Liberation Sans");
+  if (Name == "Times New Roman") return QStringLiteral("Liberation Serif");
+  return Win1251ToUnicode(Name);
 }
 
 QFont TFont::ToQFont() const {

@@ -14,10 +14,10 @@ public:
   bool Italic = false;
   TColor Color = clWindowText;
 
-  void Assign(const TFont& source) { *this = source; }
-  bool operator==(const TFont& o) const {
-    return Name == o.Name && Height == o.Height && Bold == o.Bold && Italic == o.Italic &&
-           Color == o.Color;
+  void Assign(const TFont& Source) { *this = Source; }
+  bool operator==(const TFont& O) const {
+    return Name == O.Name && Height == O.Height && Bold == O.Bold && Italic == O.Italic &&
+           Color == O.Color;
   }
 
   // The installed font that stands for this one, at the same pixel height.
@@ -25,4 +25,4 @@ public:
 };
 
 // The installed family that stands for a face name of the original platform.
-QString SubstituteFamily(const std::string& name);
+QString SubstituteFamily(const std::string& Name);

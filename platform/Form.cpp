@@ -8,7 +8,7 @@
 #include <QIcon>
 #include <QScreen>
 
-TCustomForm::TCustomForm(TWinControl* parent) : QWidget(parent, Qt::Window) {
+TCustomForm::TCustomForm(TWinControl* Parent) : QWidget(Parent, Qt::Window) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
@@ -16,39 +16,39 @@ TCustomForm::TCustomForm(TWinControl* parent) : QWidget(parent, Qt::Window) {
   SetColor(FColor);
 }
 
-void TCustomForm::SetCaption(const std::string& caption) {
-  FCaption = caption;
-  setWindowTitle(Win1251ToUnicode(caption));
+void TCustomForm::SetCaption(const std::string& Caption) {
+  FCaption = Caption;
+  setWindowTitle(Win1251ToUnicode(Caption));
 }
 
-void TCustomForm::SetClientSize(int width, int height) { setFixedSize(width, height); }
+void TCustomForm::SetClientSize(int Width, int Height) { setFixedSize(Width, Height); }
 
-void TCustomForm::SetColor(TColor color) {
-  FColor = color;
+void TCustomForm::SetColor(TColor Color) {
+  FColor = Color;
   QPalette p = palette();
-  p.setColor(QPalette::Window, ToQColor(color));
+  p.setColor(QPalette::Window, ToQColor(Color));
   setPalette(p);
 }
 
 // A system colour follows the desktop when its palette changes.
-void TCustomForm::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ApplicationPaletteChange && IsSystemColor(FColor)) SetColor(FColor);
-  QWidget::changeEvent(event);
+void TCustomForm::changeEvent(QEvent* Event) {
+  if (Event->type() == QEvent::ApplicationPaletteChange && IsSystemColor(FColor)) SetColor(FColor);
+  QWidget::changeEvent(Event);
 }
 
-void TCustomForm::SetIconFiles(const std::vector<std::string>& resourcePaths) {
+void TCustomForm::SetIconFiles(const std::vector<std::string>& ResourcePaths) {
   QIcon icon;
-  for (const std::string& path : resourcePaths) icon.addFile(Win1251ToUnicode(path));
+  for (const std::string& path : ResourcePaths) icon.addFile(Win1251ToUnicode(path));
   setWindowIcon(icon);
 }
 
-void TCustomForm::SetTabOrder(const std::vector<TWinControl*>& controls) {
-  for (size_t i = 0; i + 1 < controls.size(); ++i) setTabOrder(controls[i], controls[i + 1]);
+void TCustomForm::SetTabOrder(const std::vector<TWinControl*>& Controls) {
+  for (size_t i = 0; i + 1 < Controls.size(); ++i) setTabOrder(Controls[i], Controls[i + 1]);
 }
 
 // Unlike TCustomControl::SetFocus this raises nothing for a window not yet shown.
-void TCustomForm::SetActiveControl(TWinControl* control) {
-  control->setFocus(Qt::OtherFocusReason);
+void TCustomForm::SetActiveControl(TWinControl* Control) {
+  Control->setFocus(Qt::OtherFocusReason);
 }
 
 void TCustomForm::ShowCentered() {

@@ -14,26 +14,26 @@ class TCustomForm : public QWidget {
   Q_OBJECT
 
 public:
-  explicit TCustomForm(TWinControl* parent = nullptr);
+  explicit TCustomForm(TWinControl* Parent = nullptr);
 
-  void SetCaption(const std::string& caption);
+  void SetCaption(const std::string& Caption);
   std::string Caption() const { return FCaption; }
-  void SetClientSize(int width, int height);
-  void SetColor(TColor color);
+  void SetClientSize(int Width, int Height);
+  void SetColor(TColor Color);
   TColor Color() const { return FColor; }
   TModalResult ModalResult() const { return FModalResult; }
-  void SetModalResult(TModalResult result) { FModalResult = result; }
+  void SetModalResult(TModalResult Result) { FModalResult = Result; }
   // Window icon from built-in pictures of several sizes.
-  void SetIconFiles(const std::vector<std::string>& resourcePaths);
+  void SetIconFiles(const std::vector<std::string>& ResourcePaths);
   // The order in which Tab moves the focus among the window's controls, first to last.
-  void SetTabOrder(const std::vector<TWinControl*>& controls);
+  void SetTabOrder(const std::vector<TWinControl*>& Controls);
   // The control that holds the focus: it takes it now, or when the window next becomes active.
-  void SetActiveControl(TWinControl* control);
+  void SetActiveControl(TWinControl* Control);
   // Shows the window in the middle of the screen.
   void ShowCentered();
 
 protected:
-  void changeEvent(QEvent* event) override;
+  void changeEvent(QEvent* Event) override;
 
 private:
   std::string FCaption;

@@ -9,21 +9,21 @@
 #include <QFileInfo>
 #include <QPainter>
 
-TImage::TImage(TWinControl* parent) : QWidget(parent) { InstallAccessibility(); }
+TImage::TImage(TWinControl* Parent) : QWidget(Parent) { InstallAccessibility(); }
 
-void TImage::SetBounds(int left, int top, int width, int height) {
-  setGeometry(left, top, width, height);
+void TImage::SetBounds(int Left, int Top, int Width, int Height) {
+  setGeometry(Left, Top, Width, Height);
 }
 
-void TImage::SetVisible(bool visible) { setVisible(visible); }
+void TImage::SetVisible(bool Visible) { setVisible(Visible); }
 
 bool TImage::Visible() const { return parentWidget() ? isVisibleTo(parentWidget()) : isVisible(); }
 
 TJPEGImage& TImage::Picture() { return FPicture; }
 
-void TImage::LoadFromFile(const std::string& path) {
-  FPicture.LoadFromFile(path);
-  SetPictureName(QFile::decodeName(QByteArray::fromStdString(path)));
+void TImage::LoadFromFile(const std::string& Path) {
+  FPicture.LoadFromFile(Path);
+  SetPictureName(QFile::decodeName(QByteArray::fromStdString(Path)));
   if (FShowQueued) return;
   FShowQueued = true;
   QMetaObject::invokeMethod(this, &TImage::ShowLoadedPicture, Qt::QueuedConnection);
@@ -35,10 +35,10 @@ void TImage::ShowLoadedPicture() {
   update();
 }
 
-void TImage::LoadFromResource(const std::string& qrcPath) {
-  QFile file(Win1251ToUnicode(qrcPath));
+void TImage::LoadFromResource(const std::string& QrcPath) {
+  QFile file(Win1251ToUnicode(QrcPath));
   if (!file.open(QIODevice::ReadOnly)) {
-    throw EFOpenError("Cannot open file \"" + qrcPath + "\". " +
+    throw EFOpenError("Cannot open file \"" + QrcPath + "\". " +
                       UnicodeToWin1251(file.errorString()));
   }
   const QByteArray bytes = file.readAll();
@@ -48,8 +48,8 @@ void TImage::LoadFromResource(const std::string& qrcPath) {
   update();
 }
 
-void TImage::SetPictureName(const QString& fileName) {
-  const QString name = QFileInfo(fileName).completeBaseName();
+void TImage::SetPictureName(const QString& FileName) {
+  const QString name = QFileInfo(FileName).completeBaseName();
   if (name == FPictureName) return;
   FPictureName = name;
   AnnounceNameChange(this);

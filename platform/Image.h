@@ -14,10 +14,10 @@ class TImage : public QWidget {
   Q_OBJECT
 
 public:
-  explicit TImage(TWinControl* parent);
+  explicit TImage(TWinControl* Parent);
 
-  void SetBounds(int left, int top, int width, int height);
-  void SetVisible(bool visible);
+  void SetBounds(int Left, int Top, int Width, int Height);
+  void SetVisible(bool Visible);
   // The control's own visibility, whether or not its window is shown yet.
   bool Visible() const;
 
@@ -29,21 +29,21 @@ public:
   // handled, and until then paints the picture it showed before: a repaint at once of another
   // control later in the same handler, which also paints every region already marked, must not
   // decode a big picture before that control shows.
-  void LoadFromFile(const std::string& path);
+  void LoadFromFile(const std::string& Path);
   // The same for a built-in picture of the program's resources.
-  void LoadFromResource(const std::string& qrcPath);
+  void LoadFromResource(const std::string& QrcPath);
 
   // The number of paints so far, for tests.
   int PaintCount() const;
 
 protected:
-  void paintEvent(QPaintEvent* event) override;
+  void paintEvent(QPaintEvent* Event) override;
 
 private:
   const QImage* StretchedPicture();
   void ShowLoadedPicture();
 
-  void SetPictureName(const QString& fileName);
+  void SetPictureName(const QString& FileName);
 
   TJPEGImage FPicture;
   QString FPictureName;

@@ -55,8 +55,8 @@ struct TDecoder {
 constexpr long long kMaxScanBlockVisits = 1LL << 27;
 
 // Called by the library before each step of reading a stream of several scans.
-void LimitScans(j_common_ptr common) {
-  auto* info = reinterpret_cast<j_decompress_ptr>(common);
+void LimitScans(j_common_ptr Common) {
+  auto* info = reinterpret_cast<j_decompress_ptr>(Common);
   auto* decoder = static_cast<TDecoder*>(info->client_data);
   if (decoder->ScansCut) return;
   long long blocks = 0;
@@ -74,57 +74,57 @@ void LimitScans(j_common_ptr common) {
 // end-of-image marker for every read past the end.
 void InitSource(j_decompress_ptr) {}
 
-boolean FillInput(j_decompress_ptr info) {
+boolean FillInput(j_decompress_ptr Info) {
   static const JOCTET kEnd[2] = {0xFF, JPEG_EOI};
-  auto* d = static_cast<TDecoder*>(info->client_data);
+  auto* d = static_cast<TDecoder*>(Info->client_data);
   while (!d->ScansCut && d->NextPiece < d->PieceCount) {
     const TPiece& piece = d->Pieces[d->NextPiece++];
     if (piece.Length == 0) continue;
-    info->src->next_input_byte = d->Data + piece.Offset;
-    info->src->bytes_in_buffer = piece.Length;
+    Info->src->next_input_byte = d->Data + piece.Offset;
+    Info->src->bytes_in_buffer = piece.Length;
     return TRUE;
   }
-  WARNMS(info, JWRN_JPEG_EOF);
-  info->src->next_input_byte = kEnd;
-  info->src->bytes_in_buffer = 2;
+  WARNMS(Info, JWRN_JPEG_EOF);
+  Info->src->next_input_byte = kEnd;
+  Info->src->bytes_in_buffer = 2;
   return TRUE;
 }
 
-void SkipInput(j_decompress_ptr info, long count) {
-  if (count <= 0) return;
-  jpeg_source_mgr* source = info->src;
-  while (static_cast<size_t>(count) > source->bytes_in_buffer) {
-    count -= static_cast<long>(source->bytes_in_buffer);
-    FillInput(info);
+void SkipInput(j_decompress_ptr Info, long Count) {
+  if (Count <= 0) return;
+  jpeg_source_mgr* source = Info->src;
+  while (static_cast<size_t>(Count) > source->bytes_in_buffer) {
+    Count -= static_cast<long>(source->bytes_in_buffer);
+    FillInput(Info);
   }
-  source->next_input_byte += count;
-  source->bytes_in_buffer -= static_cast<size_t>(count);
+  source->next_input_byte += Count;
+  source->bytes_in_buffer -= static_cast<size_t>(Count);
 }
 
 void TermSource(j_decompress_ptr) {}
 
 // Feeds the stream from the offset it has reached on as the given pieces.
-void SetPieces(TDecoder* d, const TPiece* pieces, size_t count) {
-  d->Pieces = pieces;
-  d->PieceCount = count;
-  d->NextPiece = 0;
-  d->Source.bytes_in_buffer = 0;
+void SetPieces(TDecoder* D, const TPiece* Pieces, size_t Count) {
+  D->Pieces = Pieces;
+  D->PieceCount = Count;
+  D->NextPiece = 0;
+  D->Source.bytes_in_buffer = 0;
 }
 
-[[noreturn]] void ErrorExit(j_common_ptr info) {
-  auto* decoder = static_cast<TDecoder*>(info->client_data);
-  decoder->Code = info->err->msg_code;
+[[noreturn]] void ErrorExit(j_common_ptr Info) {
+  auto* decoder = static_cast<TDecoder*>(Info->client_data);
+  decoder->Code = Info->err->msg_code;
   longjmp(decoder->Escape, 1);
 }
 
 // Warnings and trace messages are ignored, corrupt data then decodes as far as it goes; only
 // the end of the data is noted.
-void EmitMessage(j_common_ptr common, int level) {
-  if (level >= 0 || common->err->msg_code != JWRN_JPEG_EOF) return;
-  auto* decoder = static_cast<TDecoder*>(common->client_data);
+void EmitMessage(j_common_ptr Common, int Level) {
+  if (Level >= 0 || Common->err->msg_code != JWRN_JPEG_EOF) return;
+  auto* decoder = static_cast<TDecoder*>(Common->client_data);
   if (decoder->DataEnded) return;
   decoder->DataEnded = true;
-  decoder->DataEndRow = reinterpret_cast<j_decompress_ptr>(common)->input_iMCU_row;
+  decoder->DataEndRow = reinterpret_cast<j_decompress_ptr>(Common)->input_iMCU_row;
 }
 void OutputMessage(j_common_ptr) {}
 
@@ -132,61 +132,61 @@ void OutputMessage(j_common_ptr) {}
 // the 0xFF byte, the X variants leave it undefined.
 constexpr J_COLOR_SPACE kRGB32Space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
 
-bool OpenStream(TDecoder* d, const unsigned char* data, size_t size) {
-  d->Info.err = jpeg_std_error(&d->Errors);
-  d->Errors.error_exit = ErrorExit;
-  d->Errors.emit_message = EmitMessage;
-  d->Errors.output_message = OutputMessage;
-  d->Info.client_data = d;
-  if (setjmp(d->Escape)) return false;
-  jpeg_create_decompress(&d->Info);
-  d->Info.mem->max_memory_to_use = JPEGDecoderMemoryLimit(size);
-  d->Progress.progress_monitor = LimitScans;
-  d->Info.progress = &d->Progress;
-  d->Source.init_source = InitSource;
-  d->Source.fill_input_buffer = FillInput;
-  d->Source.skip_input_data = SkipInput;
-  d->Source.resync_to_restart = jpeg_resync_to_restart;
-  d->Source.term_source = TermSource;
-  d->Info.src = &d->Source;
-  d->Data = data;
+bool OpenStream(TDecoder* D, const unsigned char* Data, size_t Size) {
+  D->Info.err = jpeg_std_error(&D->Errors);
+  D->Errors.error_exit = ErrorExit;
+  D->Errors.emit_message = EmitMessage;
+  D->Errors.output_message = OutputMessage;
+  D->Info.client_data = D;
+  if (setjmp(D->Escape)) return false;
+  jpeg_create_decompress(&D->Info);
+  D->Info.mem->max_memory_to_use = JPEGDecoderMemoryLimit(Size);
+  D->Progress.progress_monitor = LimitScans;
+  D->Info.progress = &D->Progress;
+  D->Source.init_source = InitSource;
+  D->Source.fill_input_buffer = FillInput;
+  D->Source.skip_input_data = SkipInput;
+  D->Source.resync_to_restart = jpeg_resync_to_restart;
+  D->Source.term_source = TermSource;
+  D->Info.src = &D->Source;
+  D->Data = Data;
   // As libjpeg's own memory source does.
-  if (size == 0) ERREXIT(&d->Info, JERR_INPUT_EMPTY);
-  jpeg_read_header(&d->Info, TRUE);
+  if (Size == 0) ERREXIT(&D->Info, JERR_INPUT_EMPTY);
+  jpeg_read_header(&D->Info, TRUE);
   return true;
 }
 
 // Starts the stream again from its beginning, as one piece.
-bool ReopenStream(TDecoder* d, const TPiece* whole) {
-  if (setjmp(d->Escape)) return false;
-  jpeg_abort_decompress(&d->Info);
-  SetPieces(d, whole, 1);
-  jpeg_read_header(&d->Info, TRUE);
+bool ReopenStream(TDecoder* D, const TPiece* Whole) {
+  if (setjmp(D->Escape)) return false;
+  jpeg_abort_decompress(&D->Info);
+  SetPieces(D, Whole, 1);
+  jpeg_read_header(&D->Info, TRUE);
   return true;
 }
 
-bool IsCMYK(const jpeg_decompress_struct& info) {
-  return info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+bool IsCMYK(const jpeg_decompress_struct& Info) {
+  return Info.jpeg_color_space == JCS_CMYK || Info.jpeg_color_space == JCS_YCCK;
 }
 
 // Picks the smallest scale n/8 whose output covers the wanted size, n = 8 at most. The
 // library's own rounding of the output size decides.
-bool ChooseScale(TDecoder* d, unsigned minWidth, unsigned minHeight) {
-  if (setjmp(d->Escape)) return false;
-  jpeg_decompress_struct& info = d->Info;
+bool ChooseScale(TDecoder* D, unsigned MinWidth, unsigned MinHeight) {
+  if (setjmp(D->Escape)) return false;
+  jpeg_decompress_struct& info = D->Info;
   info.out_color_space = IsCMYK(info) ? JCS_CMYK : kRGB32Space;
   info.scale_denom = 8;
   for (info.scale_num = 1; info.scale_num < 8; ++info.scale_num) {
     jpeg_calc_output_dimensions(&info);
-    if (info.output_width >= minWidth && info.output_height >= minHeight) break;
+    if (info.output_width >= MinWidth && info.output_height >= MinHeight) break;
   }
   return true;
 }
 
 // Reads a stream of several scans whole and prepares the output.
-bool StartDecompress(TDecoder* d) {
-  if (setjmp(d->Escape)) return false;
-  jpeg_start_decompress(&d->Info);
+bool StartDecompress(TDecoder* D) {
+  if (setjmp(D->Escape)) return false;
+  jpeg_start_decompress(&D->Info);
   return true;
 }
 
@@ -194,32 +194,32 @@ bool StartDecompress(TDecoder* d) {
 // for a progressive picture whose scans leave some of the first coefficients inexact (a file
 // cut short): the estimates then depend on every coefficient decoded. This is the library's
 // own test, taken wider (all of the first ten coefficients).
-bool SmoothsBlocks(const jpeg_decompress_struct& info) {
-  if (!info.do_block_smoothing || !info.progressive_mode || !info.coef_bits) return false;
+bool SmoothsBlocks(const jpeg_decompress_struct& Info) {
+  if (!Info.do_block_smoothing || !Info.progressive_mode || !Info.coef_bits) return false;
   bool inexact = false;
-  for (int c = 0; c < info.num_components; ++c) {
-    if (info.coef_bits[c][0] < 0) return false;
-    for (int k = 1; k < 10; ++k) inexact = inexact || info.coef_bits[c][k] != 0;
+  for (int c = 0; c < Info.num_components; ++c) {
+    if (Info.coef_bits[c][0] < 0) return false;
+    for (int k = 1; k < 10; ++k) inexact = inexact || Info.coef_bits[c][k] != 0;
   }
   return inexact;
 }
 
-size_t Segment16(const unsigned char* p) { return size_t(p[0]) << 8 | p[1]; }
+size_t Segment16(const unsigned char* P) { return size_t(P[0]) << 8 | P[1]; }
 
 // The end of the entropy-coded data that starts at `from`: the first marker that is neither a
 // stuffed FF 00 nor a restart marker, at the first of the fill bytes before it.
-size_t ScanDataEnd(const unsigned char* data, size_t size, size_t from) {
-  for (size_t p = from; p < size; ++p) {
-    const void* mark = std::memchr(data + p, 0xFF, size - p);
-    if (!mark) return size;
-    p = static_cast<size_t>(static_cast<const unsigned char*>(mark) - data);
+size_t ScanDataEnd(const unsigned char* Data, size_t Size, size_t From) {
+  for (size_t p = From; p < Size; ++p) {
+    const void* mark = std::memchr(Data + p, 0xFF, Size - p);
+    if (!mark) return Size;
+    p = static_cast<size_t>(static_cast<const unsigned char*>(mark) - Data);
     size_t q = p + 1;
-    while (q < size && data[q] == 0xFF) ++q;
-    if (q == size) return size;
-    if (data[q] != 0 && (data[q] < JPEG_RST0 || data[q] > JPEG_RST0 + 7)) return p;
+    while (q < Size && Data[q] == 0xFF) ++q;
+    if (q == Size) return Size;
+    if (Data[q] != 0 && (Data[q] < JPEG_RST0 || Data[q] > JPEG_RST0 + 7)) return p;
     p = q;
   }
-  return size;
+  return Size;
 }
 
 // At the 1/8 scale a component drawn one pixel per block needs only the first coefficient of
@@ -229,49 +229,49 @@ size_t ScanDataEnd(const unsigned char* data, size_t size, size_t from) {
 // and counts the scans exactly as in the whole stream; a scan left without data decodes as
 // zeros. Empty when there is nothing to leave out. A stream it cannot follow is kept whole
 // from there on.
-std::vector<TPiece> WithoutACData(const jpeg_decompress_struct& info, const unsigned char* data,
-                                  size_t size, size_t from) {
+std::vector<TPiece> WithoutACData(const jpeg_decompress_struct& Info, const unsigned char* Data,
+                                  size_t Size, size_t From) {
   std::vector<TPiece> pieces;
-  if (!info.progressive_mode || info.arith_code) return pieces;
-  auto dcOnly = [&info](int id) {
+  if (!Info.progressive_mode || Info.arith_code) return pieces;
+  auto dcOnly = [&Info](int Id) {
     int found = -1;
-    for (int c = 0; c < info.num_components; ++c) {
-      if (info.comp_info[c].component_id != id) continue;
+    for (int c = 0; c < Info.num_components; ++c) {
+      if (Info.comp_info[c].component_id != Id) continue;
       if (found >= 0) return false;
       found = c;
     }
-    return found >= 0 && info.comp_info[found].DCT_scaled_size == 1;
+    return found >= 0 && Info.comp_info[found].DCT_scaled_size == 1;
   };
-  size_t kept = from;
+  size_t kept = From;
   size_t p = 2;
-  while (p + 1 < size) {
-    if (data[p] != 0xFF) break;
+  while (p + 1 < Size) {
+    if (Data[p] != 0xFF) break;
     size_t q = p + 1;
-    while (q < size && data[q] == 0xFF) ++q;
-    if (q + 2 >= size) break;
-    const unsigned char code = data[q];
+    while (q < Size && Data[q] == 0xFF) ++q;
+    if (q + 2 >= Size) break;
+    const unsigned char code = Data[q];
     if (code == JPEG_EOI) break;
     if (code == 0x01 || (code >= JPEG_RST0 && code <= JPEG_RST0 + 7)) {
       p = q + 1;
       continue;
     }
-    const size_t end = q + 1 + Segment16(data + q + 1);
-    if (end > size) break;
+    const size_t end = q + 1 + Segment16(Data + q + 1);
+    if (end > Size) break;
     p = end;
     if (code != 0xDA) continue;
-    const size_t components = data[q + 3];
+    const size_t components = Data[q + 3];
     if (q + 4 + 2 * components >= end) break;
-    const int ss = data[q + 4 + 2 * components];
-    const size_t dataEnd = ScanDataEnd(data, size, end);
-    if (ss > 0 && components == 1 && dcOnly(data[q + 4]) && dataEnd > std::max(end, from)) {
-      const size_t cut = std::max(end, from);
+    const int ss = Data[q + 4 + 2 * components];
+    const size_t dataEnd = ScanDataEnd(Data, Size, end);
+    if (ss > 0 && components == 1 && dcOnly(Data[q + 4]) && dataEnd > std::max(end, From)) {
+      const size_t cut = std::max(end, From);
       if (cut > kept) pieces.push_back({kept, cut - kept});
       kept = dataEnd;
     }
     p = dataEnd;
   }
-  if (pieces.empty() && kept == from) return pieces;
-  if (kept < size) pieces.push_back({kept, size - kept});
+  if (pieces.empty() && kept == From) return pieces;
+  if (kept < Size) pieces.push_back({kept, Size - kept});
   return pieces;
 }
 
@@ -279,21 +279,21 @@ std::vector<TPiece> WithoutACData(const jpeg_decompress_struct& info, const unsi
 // Huffman-coded blocks decode as empty, flat grey, which is what missing data must show.
 // Arithmetic-coded blocks decode as noise instead, so such a stream keeps nothing from the row
 // of blocks where its data ended on, whichever scan it was in; the caller fills that in grey.
-JDIMENSION FirstMissingRow(const jpeg_decompress_struct& info, const TDecoder& d) {
-  if (!d.DataEnded || !info.arith_code) return info.output_height;
+JDIMENSION FirstMissingRow(const jpeg_decompress_struct& Info, const TDecoder& D) {
+  if (!D.DataEnded || !Info.arith_code) return Info.output_height;
   const JDIMENSION rowsPerBlockRow =
-      static_cast<JDIMENSION>(info.max_v_samp_factor * info.min_DCT_scaled_size);
-  return std::min(info.output_height, d.DataEndRow * rowsPerBlockRow);
+      static_cast<JDIMENSION>(Info.max_v_samp_factor * Info.min_DCT_scaled_size);
+  return std::min(Info.output_height, D.DataEndRow * rowsPerBlockRow);
 }
 
 // Decodes the rows straight into the image's scanlines, until the rows that have content.
-bool ReadRows(TDecoder* d, unsigned char* bits, size_t stride) {
-  if (setjmp(d->Escape)) return false;
-  jpeg_decompress_struct& info = d->Info;
-  while (info.output_scanline < FirstMissingRow(info, *d)) {
+bool ReadRows(TDecoder* D, unsigned char* Bits, size_t Stride) {
+  if (setjmp(D->Escape)) return false;
+  jpeg_decompress_struct& info = D->Info;
+  while (info.output_scanline < FirstMissingRow(info, *D)) {
     JSAMPROW rows[16];
     const JDIMENSION count = std::min<JDIMENSION>(16, info.output_height - info.output_scanline);
-    for (JDIMENSION i = 0; i < count; ++i) rows[i] = bits + (info.output_scanline + i) * stride;
+    for (JDIMENSION i = 0; i < count; ++i) rows[i] = Bits + (info.output_scanline + i) * Stride;
     // The memory source never suspends; no rows would mean a stuck decoder.
     if (jpeg_read_scanlines(&info, rows, count) == 0) break;
   }
@@ -309,14 +309,14 @@ public:
   TDecoderHolder& operator=(const TDecoderHolder&) = delete;
 
   [[noreturn]] void Fail() const { Fail(D.Code); }
-  [[noreturn]] static void Fail(int code) {
-    throw EJPEG(code, "JPEG error #" + std::to_string(code));
+  [[noreturn]] static void Fail(int Code) {
+    throw EJPEG(Code, "JPEG error #" + std::to_string(Code));
   }
 
-  void Open(const unsigned char* data, size_t size) {
-    FWhole = {0, size};
+  void Open(const unsigned char* Data, size_t Size) {
+    FWhole = {0, Size};
     SetPieces(&D, &FWhole, 1);
-    if (!OpenStream(&D, data, size)) Fail();
+    if (!OpenStream(&D, Data, Size)) Fail();
     const long long pixels = static_cast<long long>(D.Info.image_width) * D.Info.image_height;
     if (pixels > kJPEGMaxPixels) Fail(JERR_IMAGE_TOO_BIG);
   }
@@ -324,8 +324,8 @@ public:
   // Reads the stream and prepares the output at the scale that covers the wanted size, through
   // the AC scans' data only where the output needs it. Where leaving it out could change a
   // pixel (the library's smoothing of a cut-short stream), the whole stream is read again.
-  void Start(unsigned minWidth, unsigned minHeight) {
-    if (!ChooseScale(&D, minWidth, minHeight)) Fail();
+  void Start(unsigned MinWidth, unsigned MinHeight) {
+    if (!ChooseScale(&D, MinWidth, MinHeight)) Fail();
     const size_t reached = D.Info.src->next_input_byte - D.Data;
     FPieces = WithoutACData(D.Info, D.Data, FWhole.Length, reached);
     if (FPieces.empty()) {
@@ -337,7 +337,7 @@ public:
     if (!SmoothsBlocks(D.Info)) return;
     D.ScansCut = false;
     D.DataEnded = false;
-    if (!ReopenStream(&D, &FWhole) || !ChooseScale(&D, minWidth, minHeight) || !StartDecompress(&D))
+    if (!ReopenStream(&D, &FWhole) || !ChooseScale(&D, MinWidth, MinHeight) || !StartDecompress(&D))
       Fail();
   }
 
@@ -350,12 +350,12 @@ private:
 
 // Turns the decoder's CMYK bytes into RGB in place. Files with an Adobe marker (APP14)
 // store the inks inverted, 255 meaning no ink; others store them as they are.
-void CMYKToRGB(QImage& image, int rows, bool inverted) {
-  const int flip = inverted ? 0 : 255;
-  for (int y = 0; y < rows; ++y) {
-    uchar* bytes = image.scanLine(y);
+void CMYKToRGB(QImage& Image, int Rows, bool Inverted) {
+  const int flip = Inverted ? 0 : 255;
+  for (int y = 0; y < Rows; ++y) {
+    uchar* bytes = Image.scanLine(y);
     auto* pixels = reinterpret_cast<QRgb*>(bytes);
-    for (int x = 0; x < image.width(); ++x, bytes += 4) {
+    for (int x = 0; x < Image.width(); ++x, bytes += 4) {
       const int k = bytes[3] ^ flip;
       const int r = ((bytes[0] ^ flip) * k + 127) / 255;
       const int g = ((bytes[1] ^ flip) * k + 127) / 255;
@@ -365,11 +365,11 @@ void CMYKToRGB(QImage& image, int rows, bool inverted) {
   }
 }
 
-std::string FullPath(const std::string& path) {
-  std::string full = path;
+std::string FullPath(const std::string& Path) {
+  std::string full = Path;
   if (full.empty() || full[0] != '/') {
     char buffer[4096];
-    if (::getcwd(buffer, sizeof buffer)) full = std::string(buffer) + "/" + path;
+    if (::getcwd(buffer, sizeof buffer)) full = std::string(buffer) + "/" + Path;
   }
   // Latin-1 keeps every byte as it is, so the cleaning leaves the name's encoding alone.
   return QDir::cleanPath(QString::fromLatin1(full.data(), static_cast<qsizetype>(full.size())))
@@ -377,14 +377,14 @@ std::string FullPath(const std::string& path) {
       .toStdString();
 }
 
-[[noreturn]] void ThrowOpenError(const std::string& path, int error) {
-  throw EFOpenError("Cannot open file \"" + FileNameToWin1251(FullPath(path)) + "\". " +
-                    std::strerror(error));
+[[noreturn]] void ThrowOpenError(const std::string& Path, int Error) {
+  throw EFOpenError("Cannot open file \"" + FileNameToWin1251(FullPath(Path)) + "\". " +
+                    std::strerror(Error));
 }
 
 class TFileHandle {
 public:
-  explicit TFileHandle(int handle) : FHandle(handle) {}
+  explicit TFileHandle(int Handle) : FHandle(Handle) {}
   ~TFileHandle() { ::close(FHandle); }
   TFileHandle(const TFileHandle&) = delete;
   TFileHandle& operator=(const TFileHandle&) = delete;
@@ -394,17 +394,17 @@ private:
   int FHandle;
 };
 
-TJPEGData ReadWholeFile(const std::string& path) {
+TJPEGData ReadWholeFile(const std::string& Path) {
   // Non-blocking, so that a pipe put in the picture's place cannot hang the open.
-  const int handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (handle < 0) ThrowOpenError(path, errno);
+  const int handle = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (handle < 0) ThrowOpenError(Path, errno);
   TFileHandle file(handle);
   struct stat info {};
-  if (::fstat(file.Get(), &info) != 0) ThrowOpenError(path, errno);
-  if (S_ISDIR(info.st_mode)) ThrowOpenError(path, EISDIR);
+  if (::fstat(file.Get(), &info) != 0) ThrowOpenError(Path, errno);
+  if (S_ISDIR(info.st_mode)) ThrowOpenError(Path, EISDIR);
   // A device such as /dev/zero would be read until memory runs out.
-  if (!S_ISREG(info.st_mode)) ThrowOpenError(path, ENOENT);
-  if (info.st_size > kJPEGMaxFileBytes) ThrowOpenError(path, EFBIG);
+  if (!S_ISREG(info.st_mode)) ThrowOpenError(Path, ENOENT);
+  if (info.st_size > kJPEGMaxFileBytes) ThrowOpenError(Path, EFBIG);
 
   // The file is taken as it is when opened: its size then is read, straight into memory that
   // is not cleared first, and whatever is written to it meanwhile is not. One more read of a
@@ -418,7 +418,7 @@ TJPEGData ReadWholeFile(const std::string& path) {
     const ssize_t got = ::read(file.Get(), to, filled < size ? size - filled : 1);
     if (got < 0) {
       if (errno == EINTR) continue;
-      ThrowOpenError(path, errno);
+      ThrowOpenError(Path, errno);
     }
     if (got == 0 || filled == size) break;
     filled += static_cast<size_t>(got);
@@ -430,9 +430,9 @@ TJPEGData ReadWholeFile(const std::string& path) {
 
 }  // namespace
 
-TJPEGInfo ReadJPEGHeader(const unsigned char* data, size_t size) {
+TJPEGInfo ReadJPEGHeader(const unsigned char* Data, size_t Size) {
   TDecoderHolder decoder;
-  decoder.Open(data, size);
+  decoder.Open(Data, Size);
   const jpeg_decompress_struct& info = decoder.D.Info;
   TJPEGInfo result;
   result.Width = static_cast<int>(info.image_width);
@@ -442,11 +442,11 @@ TJPEGInfo ReadJPEGHeader(const unsigned char* data, size_t size) {
   return result;
 }
 
-QImage DecodeJPEG(const unsigned char* data, size_t size, int minWidth, int minHeight) {
+QImage DecodeJPEG(const unsigned char* Data, size_t Size, int MinWidth, int MinHeight) {
   TDecoderHolder decoder;
-  decoder.Open(data, size);
-  decoder.Start(static_cast<unsigned>(std::max(minWidth, 0)),
-                static_cast<unsigned>(std::max(minHeight, 0)));
+  decoder.Open(Data, Size);
+  decoder.Start(static_cast<unsigned>(std::max(MinWidth, 0)),
+                static_cast<unsigned>(std::max(MinHeight, 0)));
 
   const jpeg_decompress_struct& info = decoder.D.Info;
   QImage image(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
@@ -470,24 +470,24 @@ QImage DecodeJPEG(const unsigned char* data, size_t size, int minWidth, int minH
   return image;
 }
 
-long JPEGDecoderMemoryLimit(size_t fileBytes) {
+long JPEGDecoderMemoryLimit(size_t FileBytes) {
   constexpr long long kFloor = 64LL * 1024 * 1024;
   constexpr long long kCeiling = 640LL * 1024 * 1024;
   const long long proportional =
-      static_cast<long long>(std::min<size_t>(fileBytes, kCeiling)) * 128;
+      static_cast<long long>(std::min<size_t>(FileBytes, kCeiling)) * 128;
   return static_cast<long>(std::clamp(proportional, kFloor, kCeiling));
 }
 
-void TJPEGImage::LoadFromFile(const std::string& path) { Load(ReadWholeFile(path)); }
+void TJPEGImage::LoadFromFile(const std::string& Path) { Load(ReadWholeFile(Path)); }
 
-void TJPEGImage::LoadFromBytes(const std::vector<unsigned char>& data) {
-  Load(TJPEGData(data.begin(), data.end()));
+void TJPEGImage::LoadFromBytes(const std::vector<unsigned char>& Data) {
+  Load(TJPEGData(Data.begin(), Data.end()));
 }
 
-void TJPEGImage::Load(TJPEGData data) {
+void TJPEGImage::Load(TJPEGData Data) {
   // A stream of no bytes loads; the decoder reports it when the picture is first drawn.
-  const TJPEGInfo info = data.empty() ? TJPEGInfo() : ReadJPEGHeader(data.data(), data.size());
-  FData = std::move(data);
+  const TJPEGInfo info = Data.empty() ? TJPEGInfo() : ReadJPEGHeader(Data.data(), Data.size());
+  FData = std::move(Data);
   FInfo = info;
   FLoaded = true;
   FPixels = QImage();
@@ -502,13 +502,13 @@ int TJPEGImage::Height() const { return FInfo.Height; }
 
 int TJPEGImage::ChangeCount() const { return FChangeCount; }
 
-const QImage& TJPEGImage::Pixels(int width, int height) {
+const QImage& TJPEGImage::Pixels(int Width, int Height) {
   if (!FLoaded) return FPixels;
   if (!FPixels.isNull()) {
-    const bool covers = FPixels.width() >= width && FPixels.height() >= height;
+    const bool covers = FPixels.width() >= Width && FPixels.height() >= Height;
     const bool fullSize = FPixels.width() == FInfo.Width && FPixels.height() == FInfo.Height;
     if (covers || fullSize) return FPixels;
   }
-  FPixels = DecodeJPEG(FData.data(), FData.size(), width, height);
+  FPixels = DecodeJPEG(FData.data(), FData.size(), Width, Height);
   return FPixels;
 }

@@ -19,12 +19,12 @@ struct TNoInitAllocator : std::allocator<T> {
   template <class U>
   TNoInitAllocator(const TNoInitAllocator<U>&) noexcept {}
   template <class U>
-  void construct(U* p) noexcept {
-    ::new (static_cast<void*>(p)) U;
+  void construct(U* P) noexcept {
+    ::new (static_cast<void*>(P)) U;
   }
   template <class U, class... Args>
-  void construct(U* p, Args&&... args) {
-    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  void construct(U* P, Args&&... Arguments) {
+    ::new (static_cast<void*>(P)) U(std::forward<Args>(Arguments)...);
   }
 };
 
@@ -57,18 +57,18 @@ constexpr long long kJPEGMaxFileBytes = 256LL * 1024 * 1024;
 // (the 4:2:0 buffer of the largest picture allowed). A picture that needs more fails with the
 // decoder's own error: a few kilobytes that claim a huge progressive picture cost no more
 // than 64 MB.
-long JPEGDecoderMemoryLimit(size_t fileBytes);
+long JPEGDecoderMemoryLimit(size_t FileBytes);
 
 // Reads the headers of a JPEG stream held in memory. Throws EJPEG ("JPEG error #%d" with the
 // decoder's message code) for a stream that the decoder rejects or that claims an absurd size.
-TJPEGInfo ReadJPEGHeader(const unsigned char* data, size_t size);
+TJPEGInfo ReadJPEGHeader(const unsigned char* Data, size_t Size);
 
 // Decodes a JPEG stream at the smallest decoder scale whose output still covers
 // minWidth x minHeight (full size when even that is smaller), as a 32-bit RGB image.
 // Truncated data shows flat grey; warnings are ignored. A stream of more scans than the
 // picture's size makes sensible to read is taken as ending where that work runs out, as if it
 // were truncated there. Throws EJPEG.
-QImage DecodeJPEG(const unsigned char* data, size_t size, int minWidth, int minHeight);
+QImage DecodeJPEG(const unsigned char* Data, size_t Size, int MinWidth, int MinHeight);
 
 // A JPEG picture: the file is read whole on load and its headers read at once; the pixels are
 // decoded when the picture is first drawn, for the size it is drawn at.
@@ -76,9 +76,9 @@ class TJPEGImage {
 public:
   // Throws EFOpenError ("Cannot open file ""%s"". %s") or EJPEG. A failed load leaves the
   // picture as it was.
-  void LoadFromFile(const std::string& path);
+  void LoadFromFile(const std::string& Path);
   // Same as LoadFromFile for bytes already in memory (built-in pictures).
-  void LoadFromBytes(const std::vector<unsigned char>& data);
+  void LoadFromBytes(const std::vector<unsigned char>& Data);
 
   bool Empty() const;
   int Width() const;
@@ -88,10 +88,10 @@ public:
 
   // The decoded pixels for drawing at width x height; decoded on first use, again only when
   // a larger size is asked for. Throws EJPEG (42 for a picture of no bytes).
-  const QImage& Pixels(int width, int height);
+  const QImage& Pixels(int Width, int Height);
 
 private:
-  void Load(TJPEGData data);
+  void Load(TJPEGData Data);
 
   TJPEGData FData;
   TJPEGInfo FInfo;

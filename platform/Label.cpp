@@ -7,15 +7,15 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-TLabel::TLabel(TWinControl* parent) : QWidget(parent) {
+TLabel::TLabel(TWinControl* Parent) : QWidget(Parent) {
   InstallAccessibility();
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void TLabel::SetCaption(const std::string& caption) {
-  if (caption == FCaption) return;
-  FCaption = caption;
+void TLabel::SetCaption(const std::string& Caption) {
+  if (Caption == FCaption) return;
+  FCaption = Caption;
   AnnounceNameChange(this);
   update();
 }

@@ -10,19 +10,19 @@ class TLabel : public QWidget {
   Q_OBJECT
 
 public:
-  explicit TLabel(TWinControl* parent);
+  explicit TLabel(TWinControl* Parent);
 
-  void SetBounds(int left, int top, int width, int height) {
-    setGeometry(left, top, width, height);
+  void SetBounds(int Left, int Top, int Width, int Height) {
+    setGeometry(Left, Top, Width, Height);
   }
-  void SetCaption(const std::string& caption);
+  void SetCaption(const std::string& Caption);
   const std::string& Caption() const { return FCaption; }
   TFont& Font() { return FFont; }
-  void SetVisible(bool visible) { setVisible(visible); }
+  void SetVisible(bool Visible) { setVisible(Visible); }
   bool Visible() const { return isVisible(); }
 
 protected:
-  void paintEvent(QPaintEvent* event) override;
+  void paintEvent(QPaintEvent* Event) override;
 
 private:
   std::string FCaption;

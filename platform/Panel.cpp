@@ -6,40 +6,40 @@
 
 #include <QPainter>
 
-TPanel::TPanel(TWinControl* parent) : QWidget(parent) {
+TPanel::TPanel(TWinControl* Parent) : QWidget(Parent) {
   InstallAccessibility();
   setFocusPolicy(Qt::NoFocus);
 }
 
-void TPanel::SetCaption(const std::string& caption) {
-  if (caption == FCaption) return;
-  FCaption = caption;
+void TPanel::SetCaption(const std::string& Caption) {
+  if (Caption == FCaption) return;
+  FCaption = Caption;
   AnnounceNameChange(this);
   update();
 }
 
-void TPanel::SetBevels(TBevelCut outer, TBevelCut inner, int width) {
-  FBevelOuter = outer;
-  FBevelInner = inner;
-  FBevelWidth = width;
+void TPanel::SetBevels(TBevelCut Outer, TBevelCut Inner, int Width) {
+  FBevelOuter = Outer;
+  FBevelInner = Inner;
+  FBevelWidth = Width;
   update();
 }
 
 namespace {
 
 // Draws one bevel of the given width and returns the rectangle inside it.
-QRect Frame3D(QPainter& painter, QRect r, TBevelCut cut, int width) {
-  if (cut == bvNone) return r;
-  const QColor topLeft = ToQColor(cut == bvRaised ? clBtnHighlight : clBtnShadow);
-  const QColor bottomRight = ToQColor(cut == bvRaised ? clBtnShadow : clBtnHighlight);
-  for (int i = 0; i < width && r.width() > 0 && r.height() > 0; ++i) {
-    painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), topLeft);
-    painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), topLeft);
-    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
-    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
-    r.adjust(1, 1, -1, -1);
+QRect Frame3D(QPainter& Painter, QRect R, TBevelCut Cut, int Width) {
+  if (Cut == bvNone) return R;
+  const QColor topLeft = ToQColor(Cut == bvRaised ? clBtnHighlight : clBtnShadow);
+  const QColor bottomRight = ToQColor(Cut == bvRaised ? clBtnShadow : clBtnHighlight);
+  for (int i = 0; i < Width && R.width() > 0 && R.height() > 0; ++i) {
+    Painter.fillRect(QRect(R.left(), R.top(), R.width(), 1), topLeft);
+    Painter.fillRect(QRect(R.left(), R.top(), 1, R.height()), topLeft);
+    Painter.fillRect(QRect(R.left(), R.bottom(), R.width(), 1), bottomRight);
+    Painter.fillRect(QRect(R.right(), R.top(), 1, R.height()), bottomRight);
+    R.adjust(1, 1, -1, -1);
   }
-  return r;
+  return R;
 }
 
 }  // namespace

@@ -15,22 +15,22 @@ class TPanel : public QWidget {
   Q_OBJECT
 
 public:
-  explicit TPanel(TWinControl* parent);
+  explicit TPanel(TWinControl* Parent);
 
-  void SetBounds(int left, int top, int width, int height) {
-    setGeometry(left, top, width, height);
+  void SetBounds(int Left, int Top, int Width, int Height) {
+    setGeometry(Left, Top, Width, Height);
   }
-  void SetCaption(const std::string& caption);
+  void SetCaption(const std::string& Caption);
   const std::string& Caption() const { return FCaption; }
   // The font's attributes take effect at the next paint.
   TFont& Font() { return FFont; }
-  void SetColor(TColor color) { FColor = color; }
+  void SetColor(TColor Color) { FColor = Color; }
   TColor Color() const { return FColor; }
-  void SetBevels(TBevelCut outer, TBevelCut inner, int width);
-  void SetTabStop(bool tabStop) { setFocusPolicy(tabStop ? Qt::TabFocus : Qt::NoFocus); }
+  void SetBevels(TBevelCut Outer, TBevelCut Inner, int Width);
+  void SetTabStop(bool TabStop) { setFocusPolicy(TabStop ? Qt::TabFocus : Qt::NoFocus); }
 
 protected:
-  void paintEvent(QPaintEvent* event) override;
+  void paintEvent(QPaintEvent* Event) override;
 
 private:
   std::string FCaption;

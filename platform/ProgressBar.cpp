@@ -6,21 +6,21 @@
 #include <algorithm>
 #include <cstdint>
 
-TProgressBar::TProgressBar(TWinControl* parent) : QProgressBar(parent) {
+TProgressBar::TProgressBar(TWinControl* Parent) : QProgressBar(Parent) {
   setOrientation(Qt::Vertical);
   setTextVisible(false);
   setFocusPolicy(Qt::TabFocus);
   ApplyRange();
 }
 
-void TProgressBar::SetMax(int max) {
-  FMax = std::max(0, max);
+void TProgressBar::SetMax(int Max) {
+  FMax = std::max(0, Max);
   FPosition = std::min(FPosition, FMax);
   ApplyRange();
 }
 
-void TProgressBar::SetPosition(int position) {
-  FPosition = std::clamp(position, 0, FMax);
+void TProgressBar::SetPosition(int Position) {
+  FPosition = std::clamp(Position, 0, FMax);
   ApplyRange();
 }
 

@@ -12,24 +12,24 @@ class TProgressBar : public QProgressBar {
   Q_OBJECT
 
 public:
-  explicit TProgressBar(TWinControl* parent);
+  explicit TProgressBar(TWinControl* Parent);
 
-  void SetBounds(int left, int top, int width, int height) {
-    setGeometry(left, top, width, height);
+  void SetBounds(int Left, int Top, int Width, int Height) {
+    setGeometry(Left, Top, Width, Height);
   }
-  void SetMax(int max);
+  void SetMax(int Max);
   int Max() const { return FMax; }
-  void SetPosition(int position);
+  void SetPosition(int Position);
   int Position() const { return FPosition; }
-  void SetStep(int step) { FStep = step; }
+  void SetStep(int Step) { FStep = Step; }
   // Advances the position by one step, stopping at the maximum.
   void StepIt();
   // The colour of the filled part; shows at the bar's next paint.
-  void SetBarColor(TColor color) { FBarColor = color; }
+  void SetBarColor(TColor Color) { FBarColor = Color; }
   TColor BarColor() const { return FBarColor; }
 
 protected:
-  void paintEvent(QPaintEvent* event) override;
+  void paintEvent(QPaintEvent* Event) override;
 
 private:
   void ApplyRange();

@@ -22,14 +22,14 @@ void Randomize() {
       std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
-int Random(int range) {
-  if (range <= 0) return 0;
-  if (Source()) return Source()(range);
-  return std::uniform_int_distribution<int>(0, range - 1)(Generator());
+int Random(int Range) {
+  if (Range <= 0) return 0;
+  if (Source()) return Source()(Range);
+  return std::uniform_int_distribution<int>(0, Range - 1)(Generator());
 }
 
-TRandomSource SetRandomSource(TRandomSource source) {
+TRandomSource SetRandomSource(TRandomSource NewSource) {
   TRandomSource previous = std::move(Source());
-  Source() = std::move(source);
+  Source() = std::move(NewSource);
   return previous;
 }

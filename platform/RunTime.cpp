@@ -11,64 +11,64 @@ namespace {
 // lay out.
 constexpr size_t kLongestQuotedLine = 300;
 
-[[noreturn]] void RaiseNotInteger(const std::string& text) {
+[[noreturn]] void RaiseNotInteger(const std::string& Text) {
   const std::string quoted =
-      text.size() <= kLongestQuotedLine ? text : text.substr(0, kLongestQuotedLine) + '\x85';
+      Text.size() <= kLongestQuotedLine ? Text : Text.substr(0, kLongestQuotedLine) + '\x85';
   throw EConvertError("'" + quoted + "' is not a valid integer value");
 }
 
-int HexDigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+int HexDigitValue(char C) {
+  if (C >= '0' && C <= '9') return C - '0';
+  if (C >= 'A' && C <= 'F') return C - 'A' + 10;
+  if (C >= 'a' && C <= 'f') return C - 'a' + 10;
   return -1;
 }
 
 // Reinterprets 32 bits as two's complement without relying on an out-of-range conversion.
-int32_t FromTwosComplement(uint32_t bits) {
-  if (bits <= 0x7FFFFFFFu) return static_cast<int32_t>(bits);
-  return static_cast<int32_t>(static_cast<int64_t>(bits) - (int64_t{1} << 32));
+int32_t FromTwosComplement(uint32_t Bits) {
+  if (Bits <= 0x7FFFFFFFu) return static_cast<int32_t>(Bits);
+  return static_cast<int32_t>(static_cast<int64_t>(Bits) - (int64_t{1} << 32));
 }
 
 }  // namespace
 
-bool FileExists(const std::string& path) {
-  if (path.empty() || path.find('\0') != std::string::npos) return false;
+bool FileExists(const std::string& Path) {
+  if (Path.empty() || Path.find('\0') != std::string::npos) return false;
   struct stat info;
   // Only a plain file counts: a folder, pipe or device cannot be a question file or picture.
-  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+  return ::stat(Path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-int32_t StrToInt(const std::string& text) {
-  const size_t length = text.size();
+int32_t StrToInt(const std::string& Text) {
+  const size_t length = Text.size();
   size_t pos = 0;
-  while (pos < length && text[pos] == ' ') ++pos;
+  while (pos < length && Text[pos] == ' ') ++pos;
 
   bool negative = false;
-  if (pos < length && (text[pos] == '+' || text[pos] == '-')) {
-    negative = text[pos] == '-';
+  if (pos < length && (Text[pos] == '+' || Text[pos] == '-')) {
+    negative = Text[pos] == '-';
     ++pos;
   }
 
   bool hex = false;
-  if (pos < length && (text[pos] == '$' || text[pos] == 'x' || text[pos] == 'X')) {
+  if (pos < length && (Text[pos] == '$' || Text[pos] == 'x' || Text[pos] == 'X')) {
     hex = true;
     pos += 1;
-  } else if (pos + 1 < length && text[pos] == '0' &&
-             (text[pos + 1] == 'x' || text[pos + 1] == 'X')) {
+  } else if (pos + 1 < length && Text[pos] == '0' &&
+             (Text[pos + 1] == 'x' || Text[pos + 1] == 'X')) {
     hex = true;
     pos += 2;
   }
-  if (pos >= length) RaiseNotInteger(text);
+  if (pos >= length) RaiseNotInteger(Text);
 
   if (hex) {
     uint32_t bits = 0;
     int significant = 0;
     for (; pos < length; ++pos) {
-      const int digit = HexDigitValue(text[pos]);
-      if (digit < 0) RaiseNotInteger(text);
+      const int digit = HexDigitValue(Text[pos]);
+      if (digit < 0) RaiseNotInteger(Text);
       if (significant > 0 || digit != 0) ++significant;
-      if (significant > 8) RaiseNotInteger(text);
+      if (significant > 8) RaiseNotInteger(Text);
       bits = (bits << 4) | static_cast<uint32_t>(digit);
     }
     // Negation wraps like the 32-bit arithmetic it stands for: -$80000000 stays $80000000.
@@ -79,12 +79,12 @@ int32_t StrToInt(const std::string& text) {
   constexpr uint64_t kLimit = uint64_t{1} << 31;
   uint64_t magnitude = 0;
   for (; pos < length; ++pos) {
-    const char c = text[pos];
-    if (c < '0' || c > '9') RaiseNotInteger(text);
+    const char c = Text[pos];
+    if (c < '0' || c > '9') RaiseNotInteger(Text);
     magnitude = magnitude * 10 + static_cast<uint64_t>(c - '0');
-    if (magnitude > kLimit) RaiseNotInteger(text);
+    if (magnitude > kLimit) RaiseNotInteger(Text);
   }
-  if (!negative && magnitude == kLimit) RaiseNotInteger(text);
+  if (!negative && magnitude == kLimit) RaiseNotInteger(Text);
   return static_cast<int32_t>(negative ? -static_cast<int64_t>(magnitude)
                                        : static_cast<int64_t>(magnitude));
 }

@@ -7,10 +7,10 @@
 
 // True when the path names an existing plain file (not a folder, pipe, socket or device). An
 // empty path, and a path holding a NUL byte, which no file name can hold, never exist.
-bool FileExists(const std::string& path);
+bool FileExists(const std::string& Path);
 
 // The integer conversion, as of a question file's count line. Throws EConvertError
 // ("'%s' is not a valid integer value") for text that is no whole number. A text of more
 // than 300 bytes is quoted by its first 300 and "…" (byte 0x85), so that the box fits on the
 // screen.
-int32_t StrToInt(const std::string& text);
+int32_t StrToInt(const std::string& Text);

@@ -15,8 +15,8 @@ long layoutsMade = 0;
 // The advance of every byte in 1/64 pixel. The substitute fonts are laid out without kerning
 // and Windows-1251 has no combining characters, so a text's advance is the sum of its
 // characters' advances.
-std::array<int64_t, 256> ByteAdvances(const QFont& font) {
-  const QFontMetricsF metrics(font);
+std::array<int64_t, 256> ByteAdvances(const QFont& Font) {
+  const QFontMetricsF metrics(Font);
   const QString all = Win1251ToUnicode([] {
     std::string bytes(256, '\0');
     for (int b = 0; b < 256; ++b) bytes[size_t(b)] = static_cast<char>(b);
@@ -30,11 +30,11 @@ std::array<int64_t, 256> ByteAdvances(const QFont& font) {
 
 }  // namespace
 
-const TTextLayout& TTextLayoutCache::Layout(const QFont& font, const std::string& text) {
-  const QString key = font.key();
-  const size_t hash = qHashBits(text.data(), text.size());
-  const auto found = std::find_if(FEntries.begin(), FEntries.end(), [&](const TTextLayout& e) {
-    return e.Size == text.size() && e.Hash == hash && e.FontKey == key;
+const TTextLayout& TTextLayoutCache::Layout(const QFont& Font, const std::string& Text) {
+  const QString key = Font.key();
+  const size_t hash = qHashBits(Text.data(), Text.size());
+  const auto found = std::find_if(FEntries.begin(), FEntries.end(), [&](const TTextLayout& E) {
+    return E.Size == Text.size() && E.Hash == hash && E.FontKey == key;
   });
   if (found != FEntries.end()) {
     std::rotate(FEntries.begin(), found, found + 1);
@@ -44,16 +44,16 @@ const TTextLayout& TTextLayoutCache::Layout(const QFont& font, const std::string
   ++layoutsMade;
   TTextLayout layout;
   layout.FontKey = key;
-  layout.Size = text.size();
+  layout.Size = Text.size();
   layout.Hash = hash;
-  layout.PieceStart.reserve(text.size() / TTextLayout::kPiece + 1);
-  layout.ByteAdvance = ByteAdvances(font);
+  layout.PieceStart.reserve(Text.size() / TTextLayout::kPiece + 1);
+  layout.ByteAdvance = ByteAdvances(Font);
   const std::array<int64_t, 256>& advances = layout.ByteAdvance;
   int64_t x = 0;
-  for (size_t start = 0; start < text.size(); start += TTextLayout::kPiece) {
+  for (size_t start = 0; start < Text.size(); start += TTextLayout::kPiece) {
     layout.PieceStart.push_back(x);
-    const size_t end = std::min(text.size(), start + TTextLayout::kPiece);
-    for (size_t i = start; i < end; ++i) x += advances[static_cast<unsigned char>(text[i])];
+    const size_t end = std::min(Text.size(), start + TTextLayout::kPiece);
+    for (size_t i = start; i < end; ++i) x += advances[static_cast<unsigned char>(Text[i])];
   }
   layout.Advance = x;
 

@@ -36,7 +36,7 @@ struct TTextLayout {
 // another's layouts out.
 class TTextLayoutCache {
 public:
-  const TTextLayout& Layout(const QFont& font, const std::string& text);
+  const TTextLayout& Layout(const QFont& Font, const std::string& Text);
 
 private:
   // Most recently used first: the caption and the two parts of it that the mnemonic underline

@@ -16,13 +16,13 @@ struct TRect {
   int32_t Bottom = 0;
 
   bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
-  bool operator==(const TRect& o) const {
-    return Left == o.Left && Top == o.Top && Right == o.Right && Bottom == o.Bottom;
+  bool operator==(const TRect& O) const {
+    return Left == O.Left && Top == O.Top && Right == O.Right && Bottom == O.Bottom;
   }
 };
 
-inline TRect Rect(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  return TRect{left, top, right, bottom};
+inline TRect Rect(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom) {
+  return TRect{Left, Top, Right, Bottom};
 }
 
 struct TPoint {
@@ -39,13 +39,13 @@ struct TSize {
 // system colour whose index is in the low byte, resolved to the desktop's value when drawn.
 using TColor = uint32_t;
 
-constexpr TColor ColorRGB(int r, int g, int b) {
-  return TColor(r & 0xFF) | (TColor(g & 0xFF) << 8) | (TColor(b & 0xFF) << 16);
+constexpr TColor ColorRGB(int R, int G, int B) {
+  return TColor(R & 0xFF) | (TColor(G & 0xFF) << 8) | (TColor(B & 0xFF) << 16);
 }
-constexpr int GetRValue(TColor c) { return int(c & 0xFF); }
-constexpr int GetGValue(TColor c) { return int((c >> 8) & 0xFF); }
-constexpr int GetBValue(TColor c) { return int((c >> 16) & 0xFF); }
-constexpr bool IsSystemColor(TColor c) { return (c >> 24) == 0xFF; }
+constexpr int GetRValue(TColor C) { return int(C & 0xFF); }
+constexpr int GetGValue(TColor C) { return int((C >> 8) & 0xFF); }
+constexpr int GetBValue(TColor C) { return int((C >> 16) & 0xFF); }
+constexpr bool IsSystemColor(TColor C) { return (C >> 24) == 0xFF; }
 
 constexpr TColor clBlack = ColorRGB(0, 0, 0);
 constexpr TColor clRed = ColorRGB(255, 0, 0);
@@ -64,4 +64,4 @@ constexpr TColor clBtnShadow = clSystemColor | 16;
 constexpr TColor clBtnHighlight = clSystemColor | 20;
 
 // Resolves a system colour to the current palette's plain value; plain colours pass unchanged.
-TColor ColorToRGB(TColor color);
+TColor ColorToRGB(TColor Color);

@@ -30,17 +30,17 @@ const QHash<char16_t, unsigned char>& ReverseHighHalf() {
 
 }  // namespace
 
-QString Win1251ToUnicode(const std::string& bytes) {
+QString Win1251ToUnicode(const std::string& Bytes) {
   QString text;
-  text.reserve(static_cast<qsizetype>(bytes.size()));
-  for (unsigned char b : bytes) text.append(QChar(b < 0x80 ? char16_t(b) : kHighHalf[b - 0x80]));
+  text.reserve(static_cast<qsizetype>(Bytes.size()));
+  for (unsigned char b : Bytes) text.append(QChar(b < 0x80 ? char16_t(b) : kHighHalf[b - 0x80]));
   return text;
 }
 
-std::string Win1251ToUtf8(const std::string& bytes) {
+std::string Win1251ToUtf8(const std::string& Bytes) {
   std::string utf8;
-  utf8.reserve(bytes.size());
-  for (unsigned char b : bytes) {
+  utf8.reserve(Bytes.size());
+  for (unsigned char b : Bytes) {
     const char16_t u = b < 0x80 ? char16_t(b) : kHighHalf[b - 0x80];
     if (u < 0x80) {
       utf8.push_back(static_cast<char>(u));
@@ -56,28 +56,28 @@ std::string Win1251ToUtf8(const std::string& bytes) {
   return utf8;
 }
 
-std::string FileNameToWin1251(const std::string& name) {
-  const QByteArray bytes = QByteArray::fromStdString(name);
+std::string FileNameToWin1251(const std::string& Name) {
+  const QByteArray bytes = QByteArray::fromStdString(Name);
   const QString text = QString::fromUtf8(bytes);
   // Bytes that are no UTF-8 do not come back unchanged.
-  if (text.toUtf8() != bytes) return name;
+  if (text.toUtf8() != bytes) return Name;
   return UnicodeToWin1251(text);
 }
 
-unsigned char UnicodeCharToWin1251(QChar ch) {
-  const char16_t u = ch.unicode();
+unsigned char UnicodeCharToWin1251(QChar Ch) {
+  const char16_t u = Ch.unicode();
   if (u < 0x80) return static_cast<unsigned char>(u);
   return ReverseHighHalf().value(u, 0);
 }
 
-std::string UnicodeToWin1251(const QString& text) {
+std::string UnicodeToWin1251(const QString& Text) {
   std::string bytes;
-  bytes.reserve(static_cast<size_t>(text.size()));
-  for (QChar ch : text) {
+  bytes.reserve(static_cast<size_t>(Text.size()));
+  for (QChar ch : Text) {
     const unsigned char b = UnicodeCharToWin1251(ch);
     bytes.push_back(static_cast<char>(b == 0 && ch.unicode() != 0 ? '?' : b));
   }
   return bytes;
 }
 
-std::string Utf8ToWin1251(const char* utf8) { return UnicodeToWin1251(QString::fromUtf8(utf8)); }
+std::string Utf8ToWin1251(const char* Utf8) { return UnicodeToWin1251(QString::fromUtf8(Utf8)); }
