@@ -96,12 +96,14 @@ private slots:
 
   void captions() {
     QCOMPARE(form->Panel1->Caption(), std::string());
-    QCOMPARE(form->Panel4->Caption(), Utf8ToWin1251("Ваш статус: \"Профан!\""));
+    // Windows-1251 bytes of "Ваш статус: "Профан!"", "Автор: " and "Почати".
+    QCOMPARE(form->Panel4->Caption(),
+             std::string("\xc2\xe0\xf8 \xf1\xf2\xe0\xf2\xf3\xf1: \"\xcf\xf0\xee\xf4\xe0\xed!\""));
     for (TPanel* counter : {form->Panel2, form->Panel3, form->Panel5, form->Panel6})
       QCOMPARE(counter->Caption(), std::string("0"));
     QCOMPARE(form->Label4->Caption(), std::string("V 3.1"));
-    QCOMPARE(form->Label2->Caption().rfind(Utf8ToWin1251("Автор: "), 0), size_t(0));
-    QCOMPARE(form->xpButton1->Caption(), Utf8ToWin1251("Почати"));
+    QCOMPARE(form->Label2->Caption().rfind("\xc0\xe2\xf2\xee\xf0: ", 0), size_t(0));
+    QCOMPARE(form->xpButton1->Caption(), std::string("\xcf\xee\xf7\xe0\xf2\xe8"));
     QVERIFY(!form->xpButton1->Enabled());
     for (TxpButton* b :
          {form->xpButton2, form->xpButton3, form->xpButton4, form->xpButton5, form->xpButton6}) {

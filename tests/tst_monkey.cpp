@@ -22,9 +22,10 @@
 
 namespace {
 
-const std::string kStart = Utf8ToWin1251("Почати");
-const std::string kNextUk = Utf8ToWin1251("Далі");
-const std::string kNextRu = Utf8ToWin1251("Далее");
+// Windows-1251 bytes of "Почати", "Далі" and "Далее".
+const std::string kStart = "\xcf\xee\xf7\xe0\xf2\xe8";
+const std::string kNextUk = "\xc4\xe0\xeb\xb3";
+const std::string kNextRu = "\xc4\xe0\xeb\xe5\xe5";
 
 // Keys the pupil could press: the ones the controls answer, focus keys, and characters that
 // are offered to the window as mnemonics.
