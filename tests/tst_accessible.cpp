@@ -1,17 +1,13 @@
 // What a screen reader learns through Qt's accessibility: the self-drawn buttons and check
 // boxes with their names, shortcuts, states and actions, the events that tell of changes, and
 // the quiz window's tree as a pupil goes through a quiz.
-#include "app/QuizState.h"
-#include "app/Unit1.h"
 #include "controls/xpButton.h"
 #include "controls/xpCheckBox.h"
 #include "support/FormFixture.h"
+#include "support/QuizWindow.h"
 #include "support/TestSupport.h"
 
 #include <QAccessible>
-#include <QDir>
-#include <QImage>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 #include <string>
@@ -212,75 +208,72 @@ void TestAccessible::changesAreAnnounced() {
   QTest::keyRelease(button, Qt::Key_Space);
 }
 
-// A one-question quiz in Ukrainian, played through the accessible actions alone.
+// A two-question quiz in Ukrainian, played through the accessible actions alone.
 void TestAccessible::quizWindowReadsAsPlayed() {
-  QTemporaryDir dir;
-  QVERIFY(dir.isValid());
-  const QString oldCurrent = QDir::currentPath();
-  QVERIFY(QDir::setCurrent(dir.path()));
-  // "1", picture "ris1", the right answer "Київ", then "Львів", "Одеса", "Харків", "Дніпро".
-  QVERIFY(WriteFileBytes("Ris/vopruk.txt",
-                         "1\r\nris1\r\n\xca\xe8\xbf\xe2\r\n\xcb\xfc\xe2\xb3\xe2\r\n"
-                         "\xce\xe4\xe5\xf1\xe0\r\n\xd5\xe0\xf0\xea\xb3\xe2\r\n"
-                         "\xc4\xed\xb3\xef\xf0\xee\r\n"));
-  QImage picture(40, 30, QImage::Format_RGB32);
-  picture.fill(Qt::darkCyan);
-  QVERIFY(picture.save("Ris/ris1.jpg", "JPG"));
-  RecordingReporter errors;
-  auto window = std::make_unique<TForm1>();
-  window->ShowCentered();
-  QVERIFY(QTest::qWaitForWindowActive(window.get()));
-  auto press = [](QObject* control) {
-    Of(control)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    DeliverPaints();
+  TQuizWindow window({0, 3, 3, 1, 0, 5, 1, 2});
+  QVERIFY(window.Ready());
+  for (const TFile& file : Quiz("2", 2)) QVERIFY(WriteFile(file));
+  TForm1* form1 = window.form.get();
+  auto act = [](QObject* control, const QString& action) {
+    Of(control)->actionInterface()->doAction(action);
+    TQuizWindow::Settle();
+  };
+  auto press = [&act](QObject* control) {
+    act(control, QAccessibleActionInterface::pressAction());
+  };
+  auto answerNames = [&window] {
+    QStringList names;
+    for (TxpButton* b : window.AnswerButtons()) names << Name(b);
+    return names;
+  };
+  auto sorted = [](QStringList list) {
+    list.sort();
+    return list;
   };
 
-  QCOMPARE(Name(window->Image1), QString("title"));
-  QCOMPARE(Of(window->Image1)->role(), QAccessible::Graphic);
-  QCOMPARE(Name(window->Panel4), QString("Ваш статус: \"Профан!\""));
-  QCOMPARE(Of(window->Panel4)->role(), QAccessible::StaticText);
-  QCOMPARE(Name(window->xpButton1), QString("Почати"));
-  QVERIFY(Of(window->xpButton1)->state().disabled);
+  QCOMPARE(Name(form1->Image1), QString("title"));
+  QCOMPARE(Of(form1->Image1)->role(), QAccessible::Graphic);
+  QCOMPARE(Name(form1->Panel4), QString("Ваш статус: \"Профан!\""));
+  QCOMPARE(Of(form1->Panel4)->role(), QAccessible::StaticText);
+  QCOMPARE(Name(form1->xpButton1), QString("Почати"));
+  QVERIFY(Of(form1->xpButton1)->state().disabled);
 
-  Of(window->xpCheckBox1)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-  DeliverPaints();
-  QVERIFY(Of(window->xpCheckBox1)->state().checked);
-  QVERIFY(!Of(window->xpCheckBox2)->state().checked);
-  QVERIFY(Of(window->xpCheckBox2)->state().disabled);
-  QVERIFY(!Of(window->xpButton1)->state().disabled);
+  act(form1->xpCheckBox1, QAccessibleActionInterface::toggleAction());
+  QVERIFY(Of(form1->xpCheckBox1)->state().checked);
+  QVERIFY(!Of(form1->xpCheckBox2)->state().checked);
+  QVERIFY(Of(form1->xpCheckBox2)->state().disabled);
+  QVERIFY(!Of(form1->xpButton1)->state().disabled);
 
   seenEvents.clear();
-  press(window->xpButton1);
-  QStringList answers;
-  for (TxpButton* b : {window->xpButton2, window->xpButton3, window->xpButton4, window->xpButton5,
-                       window->xpButton6})
-    answers << Name(b);
-  answers.sort();
-  QCOMPARE(answers, QStringList({"Дніпро", "Київ", "Львів", "Одеса", "Харків"}));
-  QCOMPARE(Name(window->Image1), QString("ris1"));
-  QCOMPARE(Count(window->Image1, QAccessible::NameChanged), 1);
-  QCOMPARE(Name(window->Panel5), QString("1"));
-  QCOMPARE(Name(window->xpButton1), QString("Далі"));
-  QVERIFY(Of(window->xpButton1)->state().disabled);
+  press(form1->xpButton1);
+  QCOMPARE(sorted(answerNames()), sorted(AnswersOf(1)));
+  for (TxpButton* b : window.AnswerButtons()) QCOMPARE(Count(b, QAccessible::NameChanged), 1);
+  QCOMPARE(Name(form1->Image1), QString("q1"));
+  QCOMPARE(Count(form1->Image1, QAccessible::NameChanged), 1);
+  QCOMPARE(Name(form1->Panel5), QString("2"));
+  QCOMPARE(Name(form1->xpButton1), QString("Далі"));
+  QVERIFY(Of(form1->xpButton1)->state().disabled);
 
-  TxpButton* right = nullptr;
-  for (TxpButton* b : {window->xpButton2, window->xpButton3, window->xpButton4, window->xpButton5,
-                       window->xpButton6})
-    if (Name(b) == "Київ") right = b;
-  QVERIFY(right);
+  TxpButton* right = window.AnswerButtons()[answerNames().indexOf("right 1")];
   press(right);
-  QCOMPARE(Name(window->Panel2), QString("1"));
-  QCOMPARE(Name(window->Panel3), QString("0"));
-  QVERIFY(Of(window->xpButton1)->state().focused);
+  QCOMPARE(Name(form1->Panel2), QString("1"));
+  QCOMPARE(Name(form1->Panel3), QString("0"));
+  QVERIFY(Of(form1->xpButton1)->state().focused);
 
-  press(window->xpButton1);
-  QCOMPARE(Name(window->Panel1), QString("11"));
-  QCOMPARE(Count(window->Panel1, QAccessible::NameChanged), 1);
-  QVERIFY(errors.Texts.empty());
+  press(form1->xpButton1);
+  QCOMPARE(sorted(answerNames()), sorted(AnswersOf(2)));
+  QCOMPARE(Name(form1->Image1), QString("q2"));
+  QCOMPARE(Name(form1->Panel5), QString("1"));
 
-  window.reset();
-  QuizState.Reset();
-  QDir::setCurrent(oldCurrent);
+  press(window.AnswerButtons()[answerNames().indexOf("wrong 2a")]);
+  QCOMPARE(Name(form1->Panel3), QString("1"));
+  seenEvents.clear();
+  press(form1->xpButton1);
+  // One right of two: 1 x 10 / 2.
+  QCOMPARE(Name(form1->Panel1), QString("5"));
+  QCOMPARE(Count(form1->Panel1, QAccessible::NameChanged), 1);
+  for (TxpButton* b : window.AnswerButtons()) QVERIFY(Of(b)->state().disabled);
+  QVERIFY(window.Errors.Texts.empty());
 }
 
 QTEST_MAIN(TestAccessible)
