@@ -4,6 +4,7 @@
 #include "platform/Win1251.h"
 #include "support/TestSupport.h"
 
+#include <QFontMetrics>
 #include <QScreen>
 #include <QtTest>
 #include <memory>
@@ -191,6 +192,130 @@ private slots:
     QVERIFY2(info.family().startsWith("Liberation"), qPrintable(info.family()));
     QCOMPARE(info.pixelSize(), height);
     QVERIFY(QFontMetrics(qfont).inFont(QChar(0x0416)));
+  }
+
+  // What a control adds to the screen: its place on screen as it is and with it hidden, where
+  // what lies beneath shows. Nothing is painted for the first picture.
+  QPair<QImage, QImage> OnScreenWithAndWithout(QWidget* control) {
+    auto grab = [&] {
+      const QRect r(control->mapTo(form.get(), QPoint(0, 0)), control->size());
+      return form->screen()
+          ->grabWindow(form->winId(), r.x(), r.y(), r.width(), r.height())
+          .toImage()
+          .convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage with = grab();
+    control->hide();
+    QCoreApplication::processEvents();
+    const QImage without = grab();
+    control->show();
+    QCoreApplication::processEvents();
+    return {with, without};
+  }
+
+  // The pixels a text changed within a rectangle: where they are, and how many.
+  static QPair<QRect, int> Ink(const QImage& with, const QImage& without, const QRect& within) {
+    QRect box;
+    int count = 0;
+    for (int y = within.top(); y <= within.bottom(); ++y)
+      for (int x = within.left(); x <= within.right(); ++x)
+        if (with.pixel(x, y) != without.pixel(x, y)) {
+          box |= QRect(x, y, 1, 1);
+          ++count;
+        }
+    return {box, count};
+  }
+
+  // Text ink, not a fill: no wider than the text's advance, no taller than its line.
+  static QString NotText(const QPair<QRect, int>& ink, const QFontMetrics& metrics,
+                         const QString& text) {
+    const QRect& box = ink.first;
+    if (box.isEmpty()) return "the text is not drawn";
+    if (box.width() > metrics.horizontalAdvance(text) + 4 || box.height() > metrics.height() + 2)
+      return QStringLiteral("%1 pixels changed in %2 x %3, more than the text")
+          .arg(ink.second)
+          .arg(box.width())
+          .arg(box.height());
+    return "";
+  }
+
+  // The panels of the window on screen: their bevels, their caption in the middle, and no fill
+  // of their own: inside the bevels the window's background shows around the caption.
+  void panelsOnScreen_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("rings");  // from the outside in, 'R' raised, 'L' lowered
+    QTest::newRow("status line") << "Panel4"
+                                 << "RR";
+    QTest::newRow("right answers") << "Panel2"
+                                   << "L";
+    QTest::newRow("wrong answers") << "Panel3"
+                                   << "L";
+    QTest::newRow("remaining, left") << "Panel5"
+                                     << "L";
+    QTest::newRow("remaining, right") << "Panel6"
+                                      << "L";
+    QTest::newRow("question area") << "Panel1"
+                                   << "RRLL";
+  }
+  void panelsOnScreen() {
+    QFETCH(QString, name);
+    QFETCH(QString, rings);
+    auto* panel = qobject_cast<TPanel*>(ByName(name));
+    QVERIFY(panel);
+    const auto [with, without] = OnScreenWithAndWithout(panel);
+    const int w = with.width(), h = with.height();
+    const QPalette palette = QApplication::palette();
+    const QRgb light = palette.color(QPalette::Active, QPalette::Light).rgb();
+    const QRgb dark = palette.color(QPalette::Active, QPalette::Dark).rgb();
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        const int ring = std::min({x, y, w - 1 - x, h - 1 - y});
+        // Where a later sibling lies over the panel (the counters over the status line's
+        // ends), the panel does not show.
+        if (ring >= rings.size() || form->childAt(panel->mapTo(form.get(), QPoint(x, y))) != panel)
+          continue;
+        const bool topLeft = (x == ring || y == ring) && x < w - 1 - ring && y < h - 1 - ring;
+        const QRgb want = topLeft == (rings[ring] == 'R') ? light : dark;
+        QVERIFY2(with.pixel(x, y) == want,
+                 qPrintable(QStringLiteral("bevel pixel %1,%2").arg(x).arg(y)));
+      }
+    }
+    // The question area's inside is the picture's; its caption is the grade, empty for now.
+    if (panel == form->Panel1) return;
+    const int b = int(rings.size());
+    const QRect inside(b, b, w - 2 * b, h - 2 * b);
+    const auto ink = Ink(with, without, inside);
+    const QString text = Win1251ToUnicode(panel->Caption());
+    const QString fault = NotText(ink, QFontMetrics(panel->Font().ToQFont()), text);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    const QRect& box = ink.first;
+    QVERIFY2(std::abs(box.left() + box.right() - (w - 1)) <= 4 &&
+                 std::abs(box.top() + box.bottom() - (h - 1)) <= 4,
+             qPrintable(QStringLiteral("caption at %1,%2 %3 x %4, not in the middle of %5 x %6")
+                            .arg(box.x())
+                            .arg(box.y())
+                            .arg(box.width())
+                            .arg(box.height())
+                            .arg(w)
+                            .arg(h)));
+  }
+
+  // The four credit lines on the title picture: each draws its text from its left edge and
+  // leaves the picture showing everywhere else.
+  void creditLinesOnScreen_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4"}) QTest::newRow(name) << name;
+  }
+  void creditLinesOnScreen() {
+    QFETCH(QString, name);
+    auto* label = qobject_cast<TLabel*>(ByName(name));
+    QVERIFY(label);
+    const auto [with, without] = OnScreenWithAndWithout(label);
+    const auto ink = Ink(with, without, with.rect());
+    const QString fault =
+        NotText(ink, QFontMetrics(label->Font().ToQFont()), Win1251ToUnicode(label->Caption()));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QVERIFY2(ink.first.left() <= 3, qPrintable(QString::number(ink.first.left())));
   }
 
   // Later controls lie above earlier ones.
