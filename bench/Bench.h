@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+class QWidget;
+
 namespace bench {
 
 enum class TKind { Baseline, Progressive, Grayscale, CMYK, Restart, Truncated };
@@ -105,5 +107,19 @@ int TextsChild(int argc, char** argv, const std::string& folder, int rounds);
 // spawn to the first byte of output through firstOutputMs. Exits the bench on failure.
 std::string RunChild(const std::string& self, const std::vector<std::string>& args,
                      double* firstOutputMs);
+
+// The outside run: the real program under an X server of its own, pressed by real key events
+// and watched on the screen (velmor_xprobe), beside the floor and a bare Qt window, each in a
+// fresh process; prints its table. The children: the floor decode of one file, printing its
+// milliseconds, and the bare window.
+int RunOutside(const std::string& self, const std::string& folder,
+               const std::vector<TPicture>& pictures, int rounds);
+void FloorChild(const std::string& path);
+int BareWindowChild(int argc, char** argv);
+
+// The quiz window's controls at the same places, built from stock Qt widgets with the same
+// texts and fonts; extras adds the five icon sizes and the two pictures (through Qt's image
+// plugins).
+QWidget* BareWindow(bool extras);
 
 }  // namespace bench

@@ -92,22 +92,24 @@ QLabel* Picture(QWidget* parent, QRect place, const char* resource) {
   return label;
 }
 
-// The quiz window's controls at the same places, built from stock Qt widgets.
-QWidget* BareWindow() {
+}  // namespace
+
+QWidget* BareWindow(bool extras) {
   auto* window = new QWidget();
   window->setWindowTitle(QStringLiteral("Velmor"));
   window->setFixedSize(283, 422);
-  QIcon icon;
-  for (const char* size : {"32", "48", "64", "128", "256"})
-    icon.addFile(QStringLiteral(":/resources/icon-%1.png").arg(QLatin1String(size)));
-  window->setWindowIcon(icon);
-
-  Picture(window, QRect(0, 0, 283, 422), ":/resources/background.jpg");
+  if (extras) {
+    QIcon icon;
+    for (const char* size : {"32", "48", "64", "128", "256"})
+      icon.addFile(QStringLiteral(":/resources/icon-%1.png").arg(QLatin1String(size)));
+    window->setWindowIcon(icon);
+    Picture(window, QRect(0, 0, 283, 422), ":/resources/background.jpg");
+  }
   auto* frame = new QFrame(window);
   frame->setGeometry(25, 24, 235, 217);
   frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
   frame->setLineWidth(2);
-  Picture(frame, QRect(4, 4, 227, 209), ":/resources/title.jpg");
+  if (extras) Picture(frame, QRect(4, 4, 227, 209), ":/resources/title.jpg");
   Text(frame, QRect(19, 45, 197, 17), "Ліцей інформатики № 1", Face("Liberation Serif", 15, true));
   Text(frame, QRect(56, 182, 129, 15), "Автор: О. Коваль",
        Face("Liberation Serif", 13, false, true));
@@ -145,8 +147,6 @@ QWidget* BareWindow() {
   return window;
 }
 
-}  // namespace
-
 TStartup MeasureStartup(const std::string& self, const std::string& mode) {
   TStartup s;
   const std::string output = RunChild(self, {"--startup", mode}, &s.Process);
@@ -166,7 +166,7 @@ int StartupChild(int argc, char** argv, const std::string& mode) {
   } else if (mode == "bare") {
     QApplication application(argc, argv);
     const double start = NowMs();
-    ShowAndWait(BareWindow(), start);
+    ShowAndWait(BareWindow(true), start);
   } else {
     return 2;
   }

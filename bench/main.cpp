@@ -6,6 +6,10 @@
 //   velmor_bench --memory FOLDER FILE     child: memory of showing FILE's second picture
 //   velmor_bench --startup program|bare   child: start-up to the first painted window
 //   velmor_bench --texts FOLDER ROUNDS    child: absurd answers and count lines
+//   velmor_bench --outside                the real program from outside, under an Xvfb of
+//                                         its own (needs velmor and velmor_xprobe beside it)
+//   velmor_bench --floor FILE             child: the floor decode of FILE, in milliseconds
+//   velmor_bench --bare-window            child: a bare Qt window, the start-up baseline
 //
 // VELMOR_BENCH_ROUNDS sets how many runs each figure is the best of (7 unless set).
 
@@ -66,14 +70,22 @@ struct TTally {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The outside run's children: a bare window on the run's X server, and the floor.
+  if (argc == 2 && std::strcmp(argv[1], "--bare-window") == 0) return BareWindowChild(argc, argv);
+  if (argc == 3 && std::strcmp(argv[1], "--floor") == 0) {
+    FloorChild(argv[2]);
+    return 0;
+  }
+  const bool outside = argc == 2 && std::strcmp(argv[1], "--outside") == 0;
   ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
   if (argc == 4 && std::strcmp(argv[1], "--memory") == 0)
     return MemoryChild(argc, argv, argv[2], argv[3]);
   if (argc == 3 && std::strcmp(argv[1], "--startup") == 0) return StartupChild(argc, argv, argv[2]);
   if (argc == 4 && std::strcmp(argv[1], "--texts") == 0)
     return TextsChild(argc, argv, argv[2], std::atoi(argv[3]));
-  if (argc != 1) {
-    std::fprintf(stderr, "usage: %s [--memory FOLDER FILE | --startup program|bare]\n", argv[0]);
+  if (argc != 1 && !outside) {
+    std::fprintf(stderr, "usage: %s [--outside | --memory FOLDER FILE | --startup program|bare]\n",
+                 argv[0]);
     return 2;
   }
 
@@ -114,6 +126,13 @@ int main(int argc, char** argv) {
     std::printf("  %-24s %8.2f MB   written in %5.0f ms\n", p.Label.c_str(), p.FileSize / 1048576.0,
                 NowMs() - start);
     std::fflush(stdout);
+  }
+  if (outside) {
+    const int status = RunOutside(self, folder, pictures, rounds);
+    std::printf("\nWhole run: %.0f s.\n", (NowMs() - runStart) / 1000.0);
+    if (!std::getenv("VELMOR_BENCH_KEEP"))
+      ::nftw(folder.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+    return status;
   }
   TTally tally;
 
