@@ -90,8 +90,9 @@ void TForm1::CreateLayout() {
   SetCaption("Velmor");
   SetClientSize(283, 422);
   SetColor(clMenu);
-  SetIconFiles({":/resources/icon-32.png", ":/resources/icon-48.png", ":/resources/icon-64.png",
-                ":/resources/icon-128.png", ":/resources/icon-256.png"});
+  // The window system shows a window's icon at 16 to 48 pixels; every size given is decoded and
+  // sent to it at start-up, and the larger ones serve the menu entry from the icon theme.
+  SetIconFiles({":/resources/icon-32.png", ":/resources/icon-48.png"});
 
   auto* Image2 = new TImage(this);
   Image2->SetBounds(0, 0, 283, 422);
