@@ -134,17 +134,19 @@ void TestFailures::hostileInput_data() {
   // A line of megabytes is quoted by its first 300 characters and an ellipsis.
   row("count line of 10 MB", {{Questions(kHuge.toLatin1() + "\n" + Block(1))}}, "start",
       {"'" + QString(300, 'x') + "…' is not a valid integer value."}, TScreen().FileOpen());
-  // A count of 0 modulo 256 divides 0 by 0 at the first question, after its picture loaded.
+  // A count of 0 modulo 256 divides 0 by 0 at the first question, after its picture loaded;
+  // the bars, of maximum 0, show empty.
   row("count 0", {{Questions("0\n" + Block(1)), Picture("q1", GreenJpeg())}}, "start", {kInvalidOp},
-      TScreen().FileOpen().Shows(TShown::Green));
+      TScreen().FileOpen().Shows(TShown::Green).BarsShow("0/0 0/0"));
   row("count 256", {{Questions("256\n" + Block(1)), Picture("q1", GreenJpeg())}}, "start",
-      {kInvalidOp}, TScreen().FileOpen().Shows(TShown::Green));
+      {kInvalidOp}, TScreen().FileOpen().Shows(TShown::Green).BarsShow("0/0 0/0"));
   row("count 0, retried", {{Questions("0\n" + Block(1)), Picture("q1", GreenJpeg())}},
       "start answer start answer", {kInvalidOp, kInvalidOp},
       TScreen().FileOpen().Shows(TShown::Green).StartButton("Почати", true));
   row("count 0, picture missing", {{Questions("0\n" + Block(1))}}, "start", {kInvalidOp},
       TScreen().FileOpen().Buttons(noPicture));
-  row("count 0 and no question", {{Questions("0\n")}}, "start", {}, TScreen().Ended("11"));
+  row("count 0 and no question", {{Questions("0\n")}}, "start", {},
+      TScreen().Ended("11").BarsShow("0/0 0/0"));
 
   // Question blocks.
   const TQuizFiles shortBlock = {

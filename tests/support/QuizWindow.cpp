@@ -557,6 +557,32 @@ void TQuizWindow::Check(const TScreen& end, const QStringList& errors) {
                  .arg(form->ProgressBar2->Position())
                  .arg(form->ProgressBar2->Max()),
              *end.Bars);
+    // And as drawn: the bars' middle columns, the button face filled from the bottom in green
+    // and red for Position / Max of the 195 rows inside the edge, to the nearest row; a
+    // maximum of 0 shows an empty bar.
+    const QStringList bars = end.Bars->split(' ');
+    const QRgb fills[] = {qRgb(0, 128, 0), qRgb(255, 0, 0)};
+    for (int i = 0; i < 2; ++i) {
+      TProgressBar* bar = i == 0 ? form->ProgressBar1 : form->ProgressBar2;
+      const int position = bars[i].section('/', 0, 0).toInt();
+      const int max = bars[i].section('/', 1, 1).toInt();
+      const int rows = bar->height() - 2;
+      const int filled = max == 0 ? 0 : (2 * rows * position + max) / (2 * max);
+      const QImage image = OnScreen(bar);
+      const QRgb face = QApplication::palette().color(QPalette::Active, QPalette::Button).rgb();
+      int shown = 0;
+      for (int y = 1; y <= rows; ++y) {
+        const QRgb pixel = image.pixel(bar->width() / 2, y);
+        shown += pixel == fills[i];
+        QVERIFY2(pixel == fills[i] || pixel == face,
+                 qPrintable(QStringLiteral("ProgressBar%1 row %2").arg(i + 1).arg(y)));
+      }
+      QVERIFY2(shown == filled,
+               qPrintable(QStringLiteral("ProgressBar%1 shows %2 rows, expected %3")
+                              .arg(i + 1)
+                              .arg(shown)
+                              .arg(filled)));
+    }
   }
   QCOMPARE(Win1251ToUnicode(form->Panel4->Caption()), end.Status);
   QCOMPARE(Win1251ToUnicode(form->Panel1->Caption()), end.Grade);
