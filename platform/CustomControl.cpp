@@ -25,12 +25,12 @@ void TCustomControl::SetBounds(int Left, int Top, int Width, int Height) {
 bool TCustomControl::TabStop() const { return (focusPolicy() & Qt::TabFocus) != 0; }
 
 // A control that is no tab stop can still be focused by code and by its own press handling.
-void TCustomControl::SetTabStop(bool TabStop) {
-  setFocusPolicy(TabStop ? Qt::TabFocus : Qt::ClickFocus);
+void TCustomControl::SetTabStop(bool Value) {
+  setFocusPolicy(Value ? Qt::TabFocus : Qt::ClickFocus);
 }
 
-void TCustomControl::SetCursor(TCursor Cursor) {
-  if (Cursor == crHandPoint)
+void TCustomControl::SetCursor(TCursor Value) {
+  if (Value == crHandPoint)
     setCursor(Qt::PointingHandCursor);
   else
     unsetCursor();

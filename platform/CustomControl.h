@@ -36,10 +36,10 @@ public:
   int Height() const { return height(); }
 
   bool Enabled() const { return isEnabled(); }
-  void SetEnabled(bool Enabled) { setEnabled(Enabled); }
+  void SetEnabled(bool Value) { setEnabled(Value); }
   bool TabStop() const;
-  void SetTabStop(bool TabStop);
-  void SetCursor(TCursor Cursor);
+  void SetTabStop(bool Value);
+  void SetCursor(TCursor Value);
 
   // Mark for repaint: drawn after the current event and its handlers have finished.
   void Invalidate() {

@@ -16,17 +16,17 @@ TCustomForm::TCustomForm(TWinControl* Parent) : QWidget(Parent, Qt::Window) {
   SetColor(FColor);
 }
 
-void TCustomForm::SetCaption(const std::string& Caption) {
-  FCaption = Caption;
-  setWindowTitle(Win1251ToUnicode(Caption));
+void TCustomForm::SetCaption(const std::string& Value) {
+  FCaption = Value;
+  setWindowTitle(Win1251ToUnicode(Value));
 }
 
 void TCustomForm::SetClientSize(int Width, int Height) { setFixedSize(Width, Height); }
 
-void TCustomForm::SetColor(TColor Color) {
-  FColor = Color;
+void TCustomForm::SetColor(TColor Value) {
+  FColor = Value;
   QPalette p = palette();
-  p.setColor(QPalette::Window, ToQColor(Color));
+  p.setColor(QPalette::Window, ToQColor(Value));
   setPalette(p);
 }
 

@@ -16,13 +16,13 @@ class TCustomForm : public QWidget {
 public:
   explicit TCustomForm(TWinControl* Parent = nullptr);
 
-  void SetCaption(const std::string& Caption);
+  void SetCaption(const std::string& Value);
   std::string Caption() const { return FCaption; }
   void SetClientSize(int Width, int Height);
-  void SetColor(TColor Color);
+  void SetColor(TColor Value);
   TColor Color() const { return FColor; }
   TModalResult ModalResult() const { return FModalResult; }
-  void SetModalResult(TModalResult Result) { FModalResult = Result; }
+  void SetModalResult(TModalResult Value) { FModalResult = Value; }
   // Window icon from built-in pictures of several sizes.
   void SetIconFiles(const std::vector<std::string>& ResourcePaths);
   // The order in which Tab moves the focus among the window's controls, first to last.

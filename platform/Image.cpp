@@ -15,7 +15,7 @@ void TImage::SetBounds(int Left, int Top, int Width, int Height) {
   setGeometry(Left, Top, Width, Height);
 }
 
-void TImage::SetVisible(bool Visible) { setVisible(Visible); }
+void TImage::SetVisible(bool Value) { setVisible(Value); }
 
 bool TImage::Visible() const { return parentWidget() ? isVisibleTo(parentWidget()) : isVisible(); }
 

@@ -17,7 +17,7 @@ public:
   explicit TImage(TWinControl* Parent);
 
   void SetBounds(int Left, int Top, int Width, int Height);
-  void SetVisible(bool Visible);
+  void SetVisible(bool Value);
   // The control's own visibility, whether or not its window is shown yet.
   bool Visible() const;
 

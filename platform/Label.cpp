@@ -13,9 +13,9 @@ TLabel::TLabel(TWinControl* Parent) : QWidget(Parent) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void TLabel::SetCaption(const std::string& Caption) {
-  if (Caption == FCaption) return;
-  FCaption = Caption;
+void TLabel::SetCaption(const std::string& Value) {
+  if (Value == FCaption) return;
+  FCaption = Value;
   AnnounceNameChange(this);
   update();
 }

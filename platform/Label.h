@@ -15,10 +15,10 @@ public:
   void SetBounds(int Left, int Top, int Width, int Height) {
     setGeometry(Left, Top, Width, Height);
   }
-  void SetCaption(const std::string& Caption);
+  void SetCaption(const std::string& Value);
   const std::string& Caption() const { return FCaption; }
   TFont& Font() { return FFont; }
-  void SetVisible(bool Visible) { setVisible(Visible); }
+  void SetVisible(bool Value) { setVisible(Value); }
   bool Visible() const { return isVisible(); }
 
 protected:

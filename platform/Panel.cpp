@@ -11,9 +11,9 @@ TPanel::TPanel(TWinControl* Parent) : QWidget(Parent) {
   setFocusPolicy(Qt::NoFocus);
 }
 
-void TPanel::SetCaption(const std::string& Caption) {
-  if (Caption == FCaption) return;
-  FCaption = Caption;
+void TPanel::SetCaption(const std::string& Value) {
+  if (Value == FCaption) return;
+  FCaption = Value;
   AnnounceNameChange(this);
   update();
 }

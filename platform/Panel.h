@@ -20,14 +20,14 @@ public:
   void SetBounds(int Left, int Top, int Width, int Height) {
     setGeometry(Left, Top, Width, Height);
   }
-  void SetCaption(const std::string& Caption);
+  void SetCaption(const std::string& Value);
   const std::string& Caption() const { return FCaption; }
   // The font's attributes take effect at the next paint.
   TFont& Font() { return FFont; }
-  void SetColor(TColor Color) { FColor = Color; }
+  void SetColor(TColor Value) { FColor = Value; }
   TColor Color() const { return FColor; }
   void SetBevels(TBevelCut Outer, TBevelCut Inner, int Width);
-  void SetTabStop(bool TabStop) { setFocusPolicy(TabStop ? Qt::TabFocus : Qt::NoFocus); }
+  void SetTabStop(bool Value) { setFocusPolicy(Value ? Qt::TabFocus : Qt::NoFocus); }
 
 protected:
   void paintEvent(QPaintEvent* Event) override;

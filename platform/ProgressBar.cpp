@@ -13,14 +13,14 @@ TProgressBar::TProgressBar(TWinControl* Parent) : QProgressBar(Parent) {
   ApplyRange();
 }
 
-void TProgressBar::SetMax(int Max) {
-  FMax = std::max(0, Max);
+void TProgressBar::SetMax(int Value) {
+  FMax = std::max(0, Value);
   FPosition = std::min(FPosition, FMax);
   ApplyRange();
 }
 
-void TProgressBar::SetPosition(int Position) {
-  FPosition = std::clamp(Position, 0, FMax);
+void TProgressBar::SetPosition(int Value) {
+  FPosition = std::clamp(Value, 0, FMax);
   ApplyRange();
 }
 

@@ -17,15 +17,15 @@ public:
   void SetBounds(int Left, int Top, int Width, int Height) {
     setGeometry(Left, Top, Width, Height);
   }
-  void SetMax(int Max);
+  void SetMax(int Value);
   int Max() const { return FMax; }
-  void SetPosition(int Position);
+  void SetPosition(int Value);
   int Position() const { return FPosition; }
-  void SetStep(int Step) { FStep = Step; }
+  void SetStep(int Value) { FStep = Value; }
   // Advances the position by one step, stopping at the maximum.
   void StepIt();
   // The colour of the filled part; shows at the bar's next paint.
-  void SetBarColor(TColor Color) { FBarColor = Color; }
+  void SetBarColor(TColor Value) { FBarColor = Value; }
   TColor BarColor() const { return FBarColor; }
 
 protected:
