@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-// Rounds numerator / denominator to the nearest integer, an exact half to the even neighbour.
+// Rounds Numerator / Denominator to the nearest integer, an exact half to the even neighbour.
 // Throws EInvalidOp for a denominator of 0. The quiz divides by its question count, and with a
 // count of 0 no answer is ever counted, so the numerator is then 0 as well: 0 / 0.
 int64_t RoundQuotient(int64_t Numerator, int64_t Denominator);

@@ -64,7 +64,7 @@ long JPEGDecoderMemoryLimit(size_t FileBytes);
 TJPEGInfo ReadJPEGHeader(const unsigned char* Data, size_t Size);
 
 // Decodes a JPEG stream at the smallest decoder scale whose output still covers
-// minWidth x minHeight (full size when even that is smaller), as a 32-bit RGB image.
+// MinWidth x MinHeight (full size when even that is smaller), as a 32-bit RGB image.
 // Truncated data shows flat grey; warnings are ignored. A stream of more scans than the
 // picture's size makes sensible to read is taken as ending where that work runs out, as if it
 // were truncated there. Throws EJPEG.
