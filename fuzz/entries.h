@@ -23,6 +23,11 @@
 #include <string>
 #include <vector>
 
+// jpeglib.h needs FILE and size_t declared before it.
+#include <jpeglib.h>
+#include <csetjmp>
+#include <cstdio>
+
 namespace fuzz {
 
 // Told about outcomes that the instrumented code does not branch on (decoder error codes,
@@ -257,6 +262,83 @@ inline std::string DecodedFault(const QImage& image, const TJPEGInfo& info, int 
   return "";
 }
 
+// libjpeg alone, with its defaults and the program's memory allowance, decoding the whole
+// stream at 1/8 into 32-bit pixels: the oracle for the program's progressive decode at 1/8,
+// which leaves out the AC data that the output does not use. Null on an error.
+struct TPlainDecoder {
+  jpeg_decompress_struct Info{};
+  jpeg_error_mgr Errors{};
+  jmp_buf Escape;
+};
+
+inline bool PlainDecodeRows(TPlainDecoder* d, QImage* image) {
+  if (setjmp(d->Escape)) return false;
+  jpeg_start_decompress(&d->Info);
+  *image = QImage(static_cast<int>(d->Info.output_width), static_cast<int>(d->Info.output_height),
+                  QImage::Format_RGB32);
+  while (d->Info.output_scanline < d->Info.output_height) {
+    JSAMPROW row = image->scanLine(static_cast<int>(d->Info.output_scanline));
+    if (jpeg_read_scanlines(&d->Info, &row, 1) != 1) return false;
+  }
+  return true;
+}
+
+inline bool PlainOpen(TPlainDecoder* d, const unsigned char* data, size_t size) {
+  d->Info.err = jpeg_std_error(&d->Errors);
+  d->Errors.error_exit = [](j_common_ptr info) {
+    longjmp(static_cast<TPlainDecoder*>(info->client_data)->Escape, 1);
+  };
+  d->Errors.emit_message = [](j_common_ptr, int) {};
+  d->Info.client_data = d;
+  if (setjmp(d->Escape)) return false;
+  jpeg_create_decompress(&d->Info);
+  d->Info.mem->max_memory_to_use = JPEGDecoderMemoryLimit(size);
+  jpeg_mem_src(&d->Info, data, static_cast<unsigned long>(size));
+  jpeg_read_header(&d->Info, TRUE);
+  d->Info.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+  d->Info.scale_num = 1;
+  d->Info.scale_denom = 8;
+  return true;
+}
+
+inline QImage PlainDecodeAtOneEighth(const unsigned char* data, size_t size) {
+  TPlainDecoder d;
+  QImage image;
+  const bool ok = PlainOpen(&d, data, size) && PlainDecodeRows(&d, &image);
+  jpeg_destroy_decompress(&d.Info);
+  return ok ? image : QImage();
+}
+
+// The program's 1/8 decode of a Huffman-coded progressive picture in colour or grey must equal
+// libjpeg's own decode of the whole stream pixel for pixel. Streams of so many scans that the
+// program stops reading them early (far beyond real pictures) are passed over.
+inline std::string OneEighthFault(const QImage& decoded, const unsigned char* jpeg, size_t length,
+                                  const TJPEGInfo& info) {
+  if (!info.Progressive || info.Components == 4) return "";
+  auto eighth = [](int full) { return (full + 7) / 8; };
+  if (decoded.width() != eighth(info.Width) || decoded.height() != eighth(info.Height)) return "";
+  size_t scans = 0;
+  for (size_t p = 0; p + 1 < length; ++p) scans += jpeg[p] == 0xFF && jpeg[p + 1] == 0xDA;
+  const long long blocks =
+      static_cast<long long>(eighth(info.Width)) * eighth(info.Height) * info.Components;
+  if (static_cast<long long>(scans) * blocks > (1LL << 26)) return "";
+  for (size_t p = 0; p + 1 < length; ++p) {
+    // Arithmetic coding (SOF9 to SOF15) fills what is missing itself.
+    if (jpeg[p] == 0xFF && jpeg[p + 1] >= 0xC9 && jpeg[p + 1] <= 0xCF && jpeg[p + 1] != 0xCC)
+      return "";
+  }
+  const QImage plain = PlainDecodeAtOneEighth(jpeg, length);
+  if (plain.isNull()) return "";
+  Note(6, 1);
+  if (plain.size() != decoded.size()) return "the 1/8 decode has another size than libjpeg's";
+  for (int y = 0; y < plain.height(); ++y) {
+    if (std::memcmp(plain.constScanLine(y), decoded.constScanLine(y),
+                    static_cast<size_t>(plain.width()) * 4) != 0)
+      return "the 1/8 decode differs from libjpeg's in row " + std::to_string(y);
+  }
+  return "";
+}
+
 // The first two bytes give the size to decode for (1 + each byte, so 1 to 256 each way), the
 // rest is the JPEG stream. The stream goes through the header reader, the decoder and the
 // picture class.
@@ -302,8 +384,9 @@ inline std::string JPEGFault(const uint8_t* data, size_t size) {
 
   std::string fault;
   try {
-    fault = DecodedFault(DecodeJPEG(jpeg, length, wantedWidth, wantedHeight), info, wantedWidth,
-                         wantedHeight);
+    const QImage decoded = DecodeJPEG(jpeg, length, wantedWidth, wantedHeight);
+    fault = DecodedFault(decoded, info, wantedWidth, wantedHeight);
+    if (fault.empty()) fault = OneEighthFault(decoded, jpeg, length, info);
   } catch (const EJPEG& e) {
     Note(4, e.Code);
   }

@@ -185,9 +185,9 @@ int main(int argc, char** argv) {
   // of its size may cost.
   seedPicture("kilobyte-claiming-24mp-progressive",
               Sized(227, 209, WithJpegFrameSize(progressive, 6000, 4000)));
-  // Progressive pictures drawn at 1/8, where only the DC scans are decoded: one with its DC
-  // refined in steps and cut in the middle (the decoder's smoothing of what is missing needs
-  // the whole stream again), one whose AC scans name a component the frame does not have.
+  // Progressive pictures drawn at 1/8, where the luma's AC data is left out: one with its DC
+  // refined in steps, whole and cut in the middle (the decoder's smoothing of what is missing
+  // needs the whole stream again), one whose AC scan names a component the frame does not have.
   e = {};
   e.Width = 64;
   e.Height = 48;
@@ -196,6 +196,7 @@ int main(int argc, char** argv) {
              {{1}, 1, 63, 0, 0},      {{2}, 1, 63, 0, 0}, {{0}, 1, 63, 1, 0},
              {{0, 1, 2}, 0, 0, 1, 0}};
   const TBytes refined = Encode(e);
+  Write(regressJPEG, "dc-refined-at-one-eighth", Sized(8, 6, refined));
   Write(regressJPEG, "dc-refined-cut-at-one-eighth", Sized(8, 6, Cut(refined, refined.size() / 2)));
   TBytes strayComponent = Encode(e);
   for (size_t p = JpegScanHeader(strayComponent) + 1; p + 5 < strayComponent.size(); ++p) {
