@@ -9,12 +9,12 @@ int32_t RectWidth(const TRect& R) { return R.Right - R.Left; }
 
 namespace {
 
-// a * b / c rounded to the nearest integer, halves away from zero.
-int MulDiv(int a, int b, int c) {
-  const long long num = static_cast<long long>(a) * b;
+// A * B / C rounded to the nearest integer, halves away from zero.
+int MulDiv(int A, int B, int C) {
+  const long long num = static_cast<long long>(A) * B;
   const long long q =
-      (std::llabs(num) * 2 + std::llabs(c)) / (2 * std::llabs(static_cast<long long>(c)));
-  return static_cast<int>((num < 0) != (c < 0) ? -q : q);
+      (std::llabs(num) * 2 + std::llabs(C)) / (2 * std::llabs(static_cast<long long>(C)));
+  return static_cast<int>((num < 0) != (C < 0) ? -q : q);
 }
 
 }  // namespace

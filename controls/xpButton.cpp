@@ -69,10 +69,10 @@ void TxpButton::DrawFace() {
 void TxpButton::DrawHighlights() {
   TCanvas& c = Canvas();
   const int W = Width(), H = Height();
-  auto line = [&c](int x1, int y1, int x2, int y2, TColor color) {
-    c.Pen = TPen{color};
-    c.MoveTo(x1, y1);
-    c.LineTo(x2, y2);
+  auto line = [&c](int X1, int Y1, int X2, int Y2, TColor Color) {
+    c.Pen = TPen{Color};
+    c.MoveTo(X1, Y1);
+    c.LineTo(X2, Y2);
   };
   line(3, 2, W - 3, 2, ColorRGB(206, 231, 255));
   line(3, H - 3, W - 3, H - 3, ColorRGB(105, 130, 238));
