@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -326,8 +327,13 @@ public:
   // pixel (the library's smoothing of a cut-short stream), the whole stream is read again.
   void Start(unsigned MinWidth, unsigned MinHeight) {
     if (!ChooseScale(&D, MinWidth, MinHeight)) Fail();
-    const size_t reached = D.Info.src->next_input_byte - D.Data;
-    FPieces = WithoutACData(D.Info, D.Data, FWhole.Length, reached);
+    // Where the headers ended; past the end of the stream the library reads an end marker of
+    // the source's own, and then nothing is left out.
+    const auto next = reinterpret_cast<uintptr_t>(D.Info.src->next_input_byte);
+    const auto begin = reinterpret_cast<uintptr_t>(D.Data);
+    FPieces.clear();
+    if (next >= begin && next <= begin + FWhole.Length)
+      FPieces = WithoutACData(D.Info, D.Data, FWhole.Length, next - begin);
     if (FPieces.empty()) {
       if (!StartDecompress(&D)) Fail();
       return;

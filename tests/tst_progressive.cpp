@@ -173,6 +173,8 @@ void TestProgressive::matchesPlainDecodeAtOneEighth_data() {
       QTest::addRow("%s, cut at %d/10", script, tenth)
           << TJpegBytes(whole.begin(), whole.begin() + std::ptrdiff_t(kept));
     }
+    QTest::addRow("%s, cut in the first scan header", script)
+        << TJpegBytes(whole.begin(), whole.begin() + std::ptrdiff_t(JpegScanHeader(whole) + 7));
     const size_t firstData = JpegScanDataStart(whole);
     QTest::addRow("%s, cut in the first scan", script)
         << TJpegBytes(whole.begin(), whole.begin() + std::ptrdiff_t(firstData + 16));
