@@ -32,6 +32,10 @@ fail() {
     echo "--- program output ($WORK/velmor.log):"
     cat "$WORK/velmor.log"
   fi
+  if [ -s "$WORK/xvfb.log" ]; then
+    echo "--- X server output ($WORK/xvfb.log):"
+    cat "$WORK/xvfb.log"
+  fi
   exit 1
 }
 
@@ -91,12 +95,24 @@ session_start() {
   chmod 700 "$WORK/runtime"
   cp -r "$SAMPLE/Ris" "$WORK/quiz/"
 
-  # Xvfb picks a free display itself and writes its number once it accepts clients.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" \
-    >"$WORK/xvfb.log" 2>&1 &
-  XVFB_PID=$!
-  poll_until 15 display_ready || fail "Xvfb did not start (see $WORK/xvfb.log)"
-  export DISPLAY=":$(cat "$WORK/display")"
+  # Xvfb picks a free display itself and writes its number once it accepts clients. On a
+  # machine where other X servers come and go, a display can be named that no client then
+  # reaches; such a server is replaced, at most twice, before the program starts on it.
+  local try
+  for try in 1 2 3; do
+    : >"$WORK/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" \
+      >"$WORK/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    poll_until 15 display_ready || fail "Xvfb did not start (see $WORK/xvfb.log)"
+    export DISPLAY=":$(cat "$WORK/display")"
+    xdotool getmouselocation >/dev/null 2>&1 && break
+    echo "display $DISPLAY takes no client (try $try); Xvfb said:"
+    cat "$WORK/xvfb.log"
+    [ "$try" -lt 3 ] || fail "no Xvfb display took a client"
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+  done
   # Under AddressSanitizer, its strict string checks stop the X keyboard library while it
   # reads the key map (a name that is not NUL-terminated, read with strndup): that check is
   # turned off for the X clients here; every other check stays.
