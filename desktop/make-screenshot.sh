@@ -14,11 +14,7 @@ SAMPLE=$here/../sample WORK=$build/screenshot
 source "$here/../tests/smoke/xsession.sh"
 
 session_start
-xdotool windowfocus --sync "$WINDOW"
-xdotool key space
-settle
-click_at $BUTTON1_CENTRE
-settle
+start_first_question
 # The pointer goes off the window after the answer, so no hover ring shows.
 click_at 140 $((ANSWER_TOPS[0] + 13))
 xdotool mousemove 600 600

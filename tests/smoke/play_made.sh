@@ -15,11 +15,7 @@ source "$(dirname "$0")/xsession.sh"
 
 session_start
 QUESTIONS=$(head -n 1 "$SAMPLE/Ris/vopruk.txt" | tr -d '\r')
-xdotool windowfocus --sync "$WINDOW"
-xdotool key space
-settle
-click_at $BUTTON1_CENTRE
-settle
+start_first_question
 
 # The right answer's caption holds far more black ink than any wrong one.
 for ((q = 1; q <= QUESTIONS; q++)); do

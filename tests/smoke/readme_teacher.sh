@@ -35,11 +35,7 @@ started=0
 velmor() {
   SAMPLE=$PWD WORK=$ROOT/x
   session_start
-  xdotool windowfocus --sync "$WINDOW"
-  xdotool key space
-  settle
-  click_at $BUTTON1_CENTRE
-  settle
+  start_first_question
   grab question01 "face=$BUTTON1:$DISABLED_FACE"
   [ "$(count face)" -gt 1000 ] || fail "the start click did not show the first question"
   local first difference

@@ -31,11 +31,7 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
   variant:boolean:true >/dev/null || fail "could not switch the accessibility bus on"
 
 session_start
-xdotool windowfocus --sync "$WINDOW"
-xdotool key space
-settle
-click_at $BUTTON1_CENTRE
-settle
+start_first_question
 
 # The answers of the first question, lines 3 to 7 of the question file, in UTF-8 by iconv.
 mapfile -t answers < <(sed -n '3,7{s/\r$//;p}' "$SAMPLE/Ris/vopruk.txt" | iconv -f CP1251 -t UTF-8)

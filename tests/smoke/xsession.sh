@@ -128,6 +128,16 @@ session_start() {
   echo "the program runs (pid $VELMOR_PID), window $WINDOW"
 }
 
+# Ticks Uk with Space (the first focus is on the Uk box) and presses the start button, so
+# the first question shows. Bare Xvfb has no window manager to give the window the focus.
+start_first_question() {
+  xdotool windowfocus --sync "$WINDOW"
+  xdotool key space
+  settle
+  click_at $BUTTON1_CENTRE
+  settle
+}
+
 # Waits until the program has handled all input sent so far (it answers three pings) and
 # checks that no second window (an error box) has opened.
 settle() {
