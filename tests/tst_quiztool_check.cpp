@@ -21,26 +21,17 @@ struct TExpected {
 };
 using TExpectedList = QList<TExpected>;
 
-QByteArray Jpeg(int width, int height) {
+TJpegBytes PlainJpeg(int width, int height) {
   QImage image(width, height, QImage::Format_RGB32);
   image.fill(QColor(40, 120, 200));
-  const TJpegBytes bytes = EncodeJpeg(image, {});
-  return QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
+  return EncodeJpeg(image, {});
 }
 
-// An APP1 segment right after the start marker, holding a big-endian EXIF block whose only
-// entry is the orientation tag (0x0112) with value 6: show turned a quarter to the right.
-QByteArray WithExifOrientation6(const QByteArray& jpeg) {
-  const QByteArray app1(
-      "\xFF\xE1\x00\x22"
-      "Exif\x00\x00"
-      "MM\x00\x2A\x00\x00\x00\x08"
-      "\x00\x01"
-      "\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00"
-      "\x00\x00\x00\x00",
-      36);
-  return jpeg.left(2) + app1 + jpeg.mid(2);
+QByteArray ToBytes(const TJpegBytes& jpeg) {
+  return QByteArray(reinterpret_cast<const char*>(jpeg.data()), int(jpeg.size()));
 }
+
+QByteArray Jpeg(int width, int height) { return ToBytes(PlainJpeg(width, height)); }
 
 QByteArray Png() {
   QImage image(227, 209, QImage::Format_RGB32);
@@ -191,7 +182,7 @@ void TestQuizToolCheck::findings_data() {
       << TFiles{{"Ris/q1.jpg", QByteArray("")}}
       << TExpectedList{{uk, 2, "picture-jpeg"}, {ru, 2, "picture-jpeg"}} << "JPEG error #42.";
   QTest::newRow("EXIF orientation 6")
-      << TFiles{{"Ris/q1.jpg", WithExifOrientation6(Jpeg(227, 209))}}
+      << TFiles{{"Ris/q1.jpg", ToBytes(WithExifOrientation6(PlainJpeg(227, 209)))}}
       << TExpectedList{{uk, 2, "exif"}, {ru, 2, "exif"}} << "";
   QTest::newRow("4:3 photo") << TFiles{{"Ris/q1.jpg", Jpeg(320, 240)}}
                              << TExpectedList{{uk, 2, "proportions"}, {ru, 2, "proportions"}}

@@ -59,17 +59,8 @@ QByteArray SidewaysPhoto() {
   stored.fill(QColor(0, 0, 255));
   for (int y = 0; y < 30; ++y)
     for (int x = 0; x < 120; ++x) stored.setPixel(x, y, qRgb(255, 0, 0));
-  const TJpegBytes jpeg = EncodeJpeg(stored, {});
-  const QByteArray app1(
-      "\xFF\xE1\x00\x22"
-      "Exif\x00\x00"
-      "MM\x00\x2A\x00\x00\x00\x08"
-      "\x00\x01"
-      "\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00"
-      "\x00\x00\x00\x00",
-      36);
-  const QByteArray bytes(reinterpret_cast<const char*>(jpeg.data()), int(jpeg.size()));
-  return bytes.left(2) + app1 + bytes.mid(2);
+  const TJpegBytes jpeg = WithExifOrientation6(EncodeJpeg(stored, {}));
+  return QByteArray(reinterpret_cast<const char*>(jpeg.data()), int(jpeg.size()));
 }
 
 const QByteArray kSource =

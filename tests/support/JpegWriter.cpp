@@ -1,8 +1,10 @@
 #include "support/JpegWriter.h"
 
 #include <QImage>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 // jpeglib.h needs FILE and size_t declared before it.
 #include <jpeglib.h>
@@ -138,4 +140,21 @@ TJpegBytes WithJpegFrameSize(TJpegBytes jpeg, int width, int height) {
   jpeg[sof + 7] = static_cast<unsigned char>(width >> 8);
   jpeg[sof + 8] = static_cast<unsigned char>(width);
   return jpeg;
+}
+
+TJpegBytes WithExifOrientation6(const TJpegBytes& jpeg) {
+  static const unsigned char app1[] = {
+      0xFF, 0xE1, 0x00, 0x22,                          // APP1, 34 bytes long
+      'E',  'x',  'i',  'f',  0x00, 0x00,              // EXIF header
+      'M',  'M',  0x00, 0x2A, 0x00, 0x00, 0x00, 0x08,  // big-endian TIFF, first IFD at 8
+      0x00, 0x01,                                      // one entry:
+      0x01, 0x12, 0x00, 0x03, 0x00, 0x00, 0x00, 0x01,  // orientation, one SHORT,
+      0x00, 0x06, 0x00, 0x00,                          // of value 6
+      0x00, 0x00, 0x00, 0x00,                          // no next IFD
+  };
+  TJpegBytes result(jpeg.size() + sizeof app1);
+  std::copy(jpeg.begin(), jpeg.begin() + 2, result.begin());
+  std::copy(std::begin(app1), std::end(app1), result.begin() + 2);
+  std::copy(jpeg.begin() + 2, jpeg.end(), result.begin() + 2 + sizeof app1);
+  return result;
 }

@@ -68,3 +68,7 @@ size_t JpegScanHeader(const TJpegBytes& jpeg);
 size_t JpegScanDataStart(const TJpegBytes& jpeg);
 // The stream with another picture size in its frame header.
 TJpegBytes WithJpegFrameSize(TJpegBytes jpeg, int width, int height);
+// The stream with an APP1 segment right after its start marker, holding a big-endian EXIF
+// block whose only entry is the orientation tag (0x0112) with value 6: a viewer that follows
+// it shows the picture turned a quarter to the right.
+TJpegBytes WithExifOrientation6(const TJpegBytes& jpeg);
