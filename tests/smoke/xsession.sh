@@ -71,8 +71,34 @@ running() {
 
 display_ready() { grep -q '^[0-9][0-9]*$' "$WORK/display" 2>/dev/null; }
 
-find_window() {
-  running "$VELMOR_PID" || fail "the program ended before its window showed"
+# One try at the X server and the program: status 1 when the program could not connect to the
+# display, so that the caller can try again; any other trouble fails the script.
+session_try_start() {
+  # Xvfb picks a free display itself and writes its number once it accepts clients. It keeps
+  # running its first server generation (no reset when the last client leaves).
+  : >"$WORK/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$WORK/display" \
+    >"$WORK/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  poll_until 15 display_ready || fail "Xvfb did not start (see $WORK/xvfb.log)"
+  export DISPLAY=":$(cat "$WORK/display")"
+  echo "Xvfb runs on display $DISPLAY"
+
+  # The program reads Ris/ below its current folder and must draw through X, not offscreen.
+  (cd "$WORK/quiz" && exec env -u QT_QPA_PLATFORM "$VELMOR") >"$WORK/velmor.log" 2>&1 &
+  VELMOR_PID=$! WINDOW=
+  if ! poll_until 20 window_or_end; then
+    fail "no window named Velmor showed within 20 s"
+  fi
+  if [ -z "$WINDOW" ]; then
+    grep -q 'could not connect to display' "$WORK/velmor.log" && return 1
+    fail "the program ended before its window showed"
+  fi
+}
+
+# Polled while the program starts: its window has shown (WINDOW set) or it has ended.
+window_or_end() {
+  running "$VELMOR_PID" || return 0
   WINDOW=$(xdotool search --onlyvisible --name '^Velmor$' 2>/dev/null | head -n 1)
   [ -n "$WINDOW" ]
 }
@@ -95,35 +121,25 @@ session_start() {
   chmod 700 "$WORK/runtime"
   cp -r "$SAMPLE/Ris" "$WORK/quiz/"
 
-  # Xvfb picks a free display itself and writes its number once it accepts clients. On a
-  # machine where other X servers come and go, a display can be named that no client then
-  # reaches; such a server is replaced, at most twice, before the program starts on it.
-  local try
-  for try in 1 2 3; do
-    : >"$WORK/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" \
-      >"$WORK/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    poll_until 15 display_ready || fail "Xvfb did not start (see $WORK/xvfb.log)"
-    export DISPLAY=":$(cat "$WORK/display")"
-    xdotool getmouselocation >/dev/null 2>&1 && break
-    echo "display $DISPLAY takes no client (try $try); Xvfb said:"
-    cat "$WORK/xvfb.log"
-    [ "$try" -lt 3 ] || fail "no Xvfb display took a client"
-    kill "$XVFB_PID" 2>/dev/null || true
-    wait "$XVFB_PID" 2>/dev/null || true
-  done
   # Under AddressSanitizer, its strict string checks stop the X keyboard library while it
   # reads the key map (a name that is not NUL-terminated, read with strndup): that check is
   # turned off for the X clients here; every other check stays.
   if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"; fi
   export XDG_RUNTIME_DIR="$WORK/runtime"
-  echo "Xvfb runs on display $DISPLAY"
 
-  # The program reads Ris/ below its current folder and must draw through X, not offscreen.
-  (cd "$WORK/quiz" && exec env -u QT_QPA_PLATFORM "$VELMOR") >"$WORK/velmor.log" 2>&1 &
-  VELMOR_PID=$!
-  poll_until 20 find_window || fail "no window named Velmor showed within 20 s"
+  # On a machine where other X servers come and go, a fresh display now and then takes no
+  # client: the program then stops at once with "could not connect to display". That is the
+  # X server's fault, not the program's, so the server and the program are started afresh, at
+  # most three times; every other way of ending before the window shows fails at once.
+  local try
+  for try in 1 2 3; do
+    session_try_start && break
+    echo "display $DISPLAY took no client (try $try); Xvfb said:"
+    cat "$WORK/xvfb.log"
+    [ "$try" -lt 3 ] || fail "no X display took the program's connection"
+    session_cleanup
+    VELMOR_PID= XVFB_PID=
+  done
   settle
   echo "the program runs (pid $VELMOR_PID), window $WINDOW"
 }
