@@ -40,5 +40,9 @@ done
 
 grab end "red=$PANEL1:$GRADE_RED"
 [ "$(count red)" -gt 500 ] || fail "no grade shows after the last question"
-ok "all $QUESTIONS answers judged right; the grade shows ($WORK/end.png: 11)"
+# Every answer right earns 11, read from the picture against every grade there could be.
+read -r shown _ < <("$XWINDOW" read "$WORK/end.png" "$GRADE_AREA:$GRADE_RED" \
+  "Liberation Serif" 96 0 1 2 3 4 5 6 7 8 9 10 11)
+[ "$shown" = 11 ] || fail "all $QUESTIONS answers right, yet end.png shows the grade $shown"
+ok "all $QUESTIONS answers judged right; the grade 11 shows"
 session_close
