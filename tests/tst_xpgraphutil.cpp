@@ -206,15 +206,7 @@ void TestXPGraphUtil::gradientFill() {
       const QRgb want = inside ? lines.at(vertical ? y - rect.Top : x - rect.Left) : kUntouched;
       if (image.pixel(x, y) != want) {
         const QRgb got = image.pixel(x, y);
-        QFAIL(qPrintable(QStringLiteral("(%1, %2): expected (%3, %4, %5), got (%6, %7, %8)")
-                             .arg(x)
-                             .arg(y)
-                             .arg(qRed(want))
-                             .arg(qGreen(want))
-                             .arg(qBlue(want))
-                             .arg(qRed(got))
-                             .arg(qGreen(got))
-                             .arg(qBlue(got))));
+        QFAIL(qPrintable(PixelMismatch(x, y, want, got)));
       }
     }
   }

@@ -25,6 +25,19 @@ inline QRgb Rgb(TColor color) {
   return qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
+// The failure text for one pixel: where it is, the colour wanted and the colour found.
+inline QString PixelMismatch(int x, int y, QRgb want, QRgb got) {
+  return QStringLiteral("(%1, %2): expected (%3, %4, %5), got (%6, %7, %8)")
+      .arg(x)
+      .arg(y)
+      .arg(qRed(want))
+      .arg(qGreen(want))
+      .arg(qBlue(want))
+      .arg(qRed(got))
+      .arg(qGreen(got))
+      .arg(qBlue(got));
+}
+
 // The colour of each line (row or column, from the top or left) of a gradient over Extent
 // lines: N = max(2, min(Steps, Extent)) bands of Extent div N lines, band i being
 // Near + round(i * d / (N - 1)) with halves away from zero, and the remaining lines Far.
@@ -100,16 +113,7 @@ public:
         const QRgb want = FImage.pixel(x, y);
         if (qAlpha(want) == 0) continue;
         const QRgb got = actual.pixel(x, y);
-        if ((got & 0xFFFFFFu) != (want & 0xFFFFFFu))
-          return QStringLiteral("(%1, %2): expected (%3, %4, %5), got (%6, %7, %8)")
-              .arg(x)
-              .arg(y)
-              .arg(qRed(want))
-              .arg(qGreen(want))
-              .arg(qBlue(want))
-              .arg(qRed(got))
-              .arg(qGreen(got))
-              .arg(qBlue(got));
+        if ((got & 0xFFFFFFu) != (want & 0xFFFFFFu)) return PixelMismatch(x, y, want, got);
       }
     return {};
   }
