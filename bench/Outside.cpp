@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The outside measurements: the real program, a fresh process for every sample, under an X
 // server of the benchmark's own (Xvfb), pressed with real key events and watched on the screen
 // by velmor_xprobe. Each figure is a ratio against a baseline sampled right after it, so that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Quiz.h"
 
 #include "app/QuizState.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Driving the quiz window in-process, as a pupil would with the mouse, for the latency run

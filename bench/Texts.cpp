@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Absurd texts: answers of 10 MB on the answer buttons and count lines of megabytes, each
 // timed beside an ordinary text in the same child process, the two kinds interleaved.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Velmor benchmark: next-question latency, memory while a picture is shown, and start-up,
 // each beside a reference measured in the same run. Run through bench/run.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/xpControl.h"
 
 TxpControl::TxpControl(TWinControl* AOwner, const std::string& ACaption, int AWidth, int AHeight)

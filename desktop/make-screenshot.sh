@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the software-centre screenshot from the real window on a private Xvfb display: the
 # sample quiz in Ukrainian, its first question answered by a click on the top answer.
 #

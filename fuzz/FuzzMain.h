@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What both fuzz targets share: the checks, a crash on a failed check, and extra coverage

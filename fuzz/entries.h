@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The checks that the fuzz targets run on every input, and that tests/tst_fuzzregress.cpp runs

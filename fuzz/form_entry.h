@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The check of the whole-window fuzz target, which tests/tst_fuzzregress.cpp runs again on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: the quiz window playing a question file and a picture from the input.
 
 #include "fuzz/FuzzMain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: two bytes of drawing size, then a JPEG stream for the header reader, the
 // decoder and the picture class.
 

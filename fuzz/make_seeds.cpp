@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the fuzzers' seed inputs into fuzz/corpus and, together with hand-made hostile inputs,
 // into the regression folders tests/data/fuzz, under the source root given as the argument.
 // JPEG inputs start with the two bytes of drawing size that the JPEG check reads first.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # velmor --version and --help: one line on standard output, nothing on standard error, status 0,
 # with no display at all (they answer before the window system is touched).
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --install` into a scratch root: the laid-out files, the menu entry and the
 # software-centre data (both checked by their validators), the icons' sizes, and a menu entry
 # whose command and folder lead to a playable quiz.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader learns through Qt's accessibility: the self-drawn buttons and check
 // boxes with their names, shortcuts, states and actions, the events that tell of changes, and
 // the quiz window's tree as a pupil goes through a quiz.

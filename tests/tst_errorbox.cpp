@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The default error box: its text and caption rules, the event boundary that catches errors,
 // and the real modal box.
 #include "platform/ErrorBox.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile inputs met by the quiz window: question files and pictures that are missing, locked,
 // malformed or odd in some other way. Each row builds a Ris folder, ticks "Uk", presses and
 // clicks through a few steps on a real main window and then checks what the pupil sees: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays every committed fuzz input (tests/data/fuzz) through the checks of the fuzz targets,
 // so that a fault the fuzzers once found, or a hand-made hostile input, stays fixed in the
 // normal build.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Exceptions.h"
 #include "platform/Image.h"
 #include "platform/JPEGImage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's fixed layout: geometry, captions, fonts, bars, stacking, tab order and focus.
 #include "app/QuizState.h"
 #include "app/Unit1.h"

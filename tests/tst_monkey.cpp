@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A monkey on the real main window: thousands of random pointer and key events over a copy of
 // the sample quiz, from a seed printed at the start (VELMOR_MONKEY_SEED picks another, and
 // VELMOR_MONKEY_EVENTS another count). The seed also drives the answer shuffle, so a run

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform's standard controls as they are drawn (panel, label, progress bar), read from
 // their pixels, and the Windows-1251 table checked against the C library's own converter.
 #include "platform/Label.h"

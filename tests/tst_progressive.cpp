@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Progressive pictures decoded at the 1/8 scale, where the program reads only the coded data
 // that the output needs, against a plain libjpeg decode of the whole stream at the same scale:
 // every pixel must be the same, for every scan script, sampling, colour space, restart

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole quizzes played to their end on a real main window with mouse and key input: the rules
 // of judging, counting, ranking and grading, and the two languages, as the pupil sees them.
 // Hostile files are tst_failures' part.

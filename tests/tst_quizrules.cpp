@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quiz's arithmetic without a window: rounding of scores, rank and grade texts, and the
 // answer shuffle driven by a scripted random source.
 #include "app/QuizRules.h"

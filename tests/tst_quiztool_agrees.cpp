@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmor-quiz check on the folders of the whole-quiz tests (tst_quiz, tst_failures), made with
 // the same builders: for each, check must foretell what those tests see the quiz do, the
 // error box's very text or the message on the first answer button included. Each row is

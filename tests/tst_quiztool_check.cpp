@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmor-quiz check on small quiz folders, each with one fault, run as the teacher runs it: the
 // real program, its findings read from its output. Question files are written as literal
 // Windows-1251 bytes, pictures by libjpeg's own compressor.

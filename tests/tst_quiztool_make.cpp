@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmor-quiz make, run as the teacher runs it. The question files it writes are compared with
 // literal Windows-1251 bytes; its pictures are decoded by the quiz's own JPEG path; the photo
 // fixture is written by libjpeg's compressor with its EXIF block as literal bytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window system sends, through the platform layer: keys with their own times and
 // delivered to the window one after the other as one batch (held keys with the release/press
 // pairs of X11 auto-repeat, Alt chords and F10), and exposes of the window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The XP-style push button: its looks pixel by pixel, and how pointer, keys, mnemonics and
 // dialog keys reach it through the window with no pointer capture.
 #include "controls/xpButton.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The banded gradient fill and the canvas operations the XP-style controls are drawn with,
 // painted on images and compared pixel by pixel.
 #include "controls/XPGraphUtil.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Pixel helpers shared by the tests of the XP-style controls: an expected image built from the

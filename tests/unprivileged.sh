@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program as an unprivileged user, so that its rows about files nobody may read
 # run too (they skip as root, for whom access rights do not hold). The program is copied into a
 # scratch folder that the user owns, since the build tree may lie below a folder it cannot

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program's built-in pictures: the marble background texture, the title picture and
 // the window icon in several sizes. Everything is drawn from code with a fixed seed, so a
 // rerun writes the same pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The benchmark's X client: runs a program under the X server named by DISPLAY (an Xvfb with no
 // window manager), presses keys through the XTEST extension as a keyboard would, and times
 // what reaches the screen by reading the window's pixels back, over and over.

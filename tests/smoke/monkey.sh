@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A monkey on the real program on a private Xvfb display: a few hundred random pointer and key
 # events through the X server, in batches; after each batch the program must still answer
 # (three pings) and show no second window (an error box). At the end it must close cleanly

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes a quiz with velmor-quiz and plays it through in the real program on a private Xvfb
 # display, choosing the right answer of every question: each must be judged right (its
 # caption lime, none red), and the grade at the end is the perfect one.

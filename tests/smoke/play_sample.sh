@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the sample quiz through in the real program on a private Xvfb display, with real pointer
 # and key events: Space ticks "Uk", a click starts, the first answer is Space held on an answer
 # button, every other one a click, each followed by a click on the next button, until the grade

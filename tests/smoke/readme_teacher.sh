@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every command of the README's section "Making your own quiz", in its order, as a
 # teacher would: in a fresh home folder, with the section's example saved under the name it
 # gives. Its `velmor` starts the real program on a private Xvfb display, where Uk is ticked,

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads the running quiz's accessibility tree through AT-SPI, as a screen reader does, and
 # checks it against what the pupil sees: the start/next button, the five answer buttons named
 # by the current answers, and the language boxes with the ticked one checked.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under Xvfb with a session bus and the accessibility bus, read from outside
 # through AT-SPI once the sample quiz shows its first question. The script runs itself on a
 # private session bus (dbus-run-session), so that no desktop's bus is touched.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the smoke scripts (sourced, bash): a private Xvfb display, the real program on it in
 # a copy of the sample quiz, its window, and clean-up of both on exit. Every wait is a short
 # poll with a deadline.

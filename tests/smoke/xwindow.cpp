@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small X client for the smoke tests under Xvfb, which has no window manager:
 //
 //   smoke_xwindow grab <window-id> <picture.png> [<name>=<x>,<y>,<w>,<h>:<r>,<g>,<b>]...

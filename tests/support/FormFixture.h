@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The window of the tests of the XP-style controls: a 320 x 120 form, shown and active, with

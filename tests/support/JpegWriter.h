@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A small JPEG writer on libjpeg's own compressor, for the tests, the fuzz seed generator and

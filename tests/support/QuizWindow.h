@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Whole quizzes played on a real main window. A test makes the files of a Ris folder in a

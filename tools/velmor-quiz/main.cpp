@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmor-quiz: makes and checks quiz folders for the quiz program.
 #include "Check.h"
 #include "Make.h"
