@@ -2,12 +2,10 @@
 #include "app/QuestionFile.h"
 
 #include "platform/Exceptions.h"
+#include "platform/PlainFile.h"
 #include "platform/RunTime.h"
 #include "platform/Win1251.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -48,50 +46,26 @@ bool AppendLineText(std::string& Line, const char* Begin, const char* End) {
 
 }  // namespace
 
-TQuestionFile::~TQuestionFile() {
-  if (FHandle >= 0) ::close(FHandle);
-}
+TQuestionFile::~TQuestionFile() = default;
 
 void TQuestionFile::Open(const std::string& Path) {
-  if (FHandle >= 0) {
-    ::close(FHandle);
-    FHandle = -1;
-  }
+  FFile.Close();
   FBuffer.clear();
   FPos = 0;
   FEof = false;
-
-  int handle;
-  do {
-    // Non-blocking, so that a pipe put in the file's place cannot hang the open.
-    handle = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  } while (handle < 0 && errno == EINTR);
-  if (handle < 0) RaiseInOutError(errno);
-
-  // A folder, pipe or device opens fine for reading here, but it is no question file.
-  struct stat info;
-  if (::fstat(handle, &info) != 0) {
-    const int error = errno;
-    ::close(handle);
-    RaiseInOutError(error);
-  }
-  if (!S_ISREG(info.st_mode)) {
-    ::close(handle);
-    RaiseInOutError(ENOENT);
-  }
-  FHandle = handle;
+  const int error = FFile.Open(Path);
+  // A folder is no question file, as a pipe or device is not: both are "not found".
+  if (error == kErrorIsFolder) RaiseInOutError(kErrorFileNotFound);
+  if (error != 0) RaiseInOutError(error);
 }
 
 bool TQuestionFile::Fill() {
   if (FEof) return false;
   FBuffer.resize(kChunkSize);
   FPos = 0;
-  ssize_t count;
-  do {
-    count = ::read(FHandle, &FBuffer[0], kChunkSize);
-  } while (count < 0 && errno == EINTR);
+  int error = 0;
+  const int64_t count = FFile.Read(&FBuffer[0], kChunkSize, error);
   if (count < 0) {
-    const int error = errno;
     FBuffer.clear();
     RaiseInOutError(error);
   }
@@ -101,7 +75,7 @@ bool TQuestionFile::Fill() {
 }
 
 std::string TQuestionFile::ReadLine() {
-  if (FHandle < 0) RaiseNotOpen();
+  if (!FFile.IsOpen()) RaiseNotOpen();
   std::string line;
   bool textEnded = false;
   for (;;) {
@@ -120,17 +94,16 @@ std::string TQuestionFile::ReadLine() {
 }
 
 void TQuestionFile::Close() {
-  if (FHandle < 0) RaiseNotOpen();
-  const int handle = FHandle;
-  FHandle = -1;
+  if (!FFile.IsOpen()) RaiseNotOpen();
   FBuffer.clear();
   FPos = 0;
   FEof = false;
-  // The descriptor is released even when close reports an error, so the file counts as closed.
-  if (::close(handle) != 0 && errno != EINTR) RaiseInOutError(errno);
+  // The file is released even when the system reports an error, so it counts as closed.
+  const int error = FFile.Close();
+  if (error != 0) RaiseInOutError(error);
 }
 
-bool TQuestionFile::IsOpen() const { return FHandle >= 0; }
+bool TQuestionFile::IsOpen() const { return FFile.IsOpen(); }
 
 std::vector<std::string> PictureCandidatePaths(const std::string& Name) {
   if (Name.find('\0') != std::string::npos) return {};
@@ -139,7 +112,10 @@ std::vector<std::string> PictureCandidatePaths(const std::string& Name) {
     if (c == '\\') c = '/';
   }
   std::vector<std::string> paths;
-  for (const std::string& form : {Win1251ToUtf8(inFolders), inFolders, Name}) {
+  // Where file names are Unicode, the name's Windows-1251 text is the only form it can have.
+  std::vector<std::string> forms{Win1251ToUtf8(inFolders)};
+  if (!kPathsAreUtf8) forms.insert(forms.end(), {inFolders, Name});
+  for (const std::string& form : forms) {
     const std::string path = "Ris/" + form + ".jpg";
     if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(path);
   }
@@ -154,19 +130,15 @@ std::string PicturePath(const std::string& Name) {
 }
 
 std::string InOutErrorText(int ErrorNumber) {
-  switch (ErrorNumber) {
-    case ENOENT:
-      return "File not found";
-    case ENOTDIR:
-    case ENAMETOOLONG:
-      return "Invalid filename";
-    case EMFILE:
-    case ENFILE:
-      return "Too many open files";
-    case EACCES:
-    case EPERM:
-      return "File access denied";
-    default:
-      return "I/O error " + std::to_string(ErrorNumber);
-  }
+  if (ErrorNumber == kErrorFileNotFound) return "File not found";
+  if (ErrorNumber == kErrorPathNotFound) return "Invalid filename";
+  if (ErrorNumber == kErrorTooManyOpenFiles) return "Too many open files";
+  if (ErrorNumber == kErrorAccessDenied) return "File access denied";
+#ifndef _WIN32
+  // Linux numbers some of these situations twice.
+  if (ErrorNumber == ENAMETOOLONG) return "Invalid filename";
+  if (ErrorNumber == ENFILE) return "Too many open files";
+  if (ErrorNumber == EPERM) return "File access denied";
+#endif
+  return "I/O error " + std::to_string(ErrorNumber);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/PlainFile.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,7 +27,7 @@ public:
 private:
   bool Fill();
 
-  int FHandle = -1;
+  TPlainFile FFile;
   bool FEof = false;
   std::string FBuffer;
   size_t FPos = 0;

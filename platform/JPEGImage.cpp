@@ -2,15 +2,11 @@
 #include "platform/JPEGImage.h"
 
 #include "platform/Exceptions.h"
+#include "platform/PlainFile.h"
 #include "platform/Win1251.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <QDir>
 #include <QString>
 #include <algorithm>
-#include <cerrno>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
@@ -372,61 +368,28 @@ void CMYKToRGB(QImage& Image, int Rows, bool Inverted) {
   }
 }
 
-std::string FullPath(const std::string& Path) {
-  std::string full = Path;
-  if (full.empty() || full[0] != '/') {
-    char buffer[4096];
-    if (::getcwd(buffer, sizeof buffer)) full = std::string(buffer) + "/" + Path;
-  }
-  // Latin-1 keeps every byte as it is, so the cleaning leaves the name's encoding alone.
-  return QDir::cleanPath(QString::fromLatin1(full.data(), static_cast<qsizetype>(full.size())))
-      .toLatin1()
-      .toStdString();
-}
-
 [[noreturn]] void ThrowOpenError(const std::string& Path, int Error) {
-  throw EFOpenError("Cannot open file \"" + FileNameToWin1251(FullPath(Path)) + "\". " +
-                    std::strerror(Error));
+  throw EFOpenError("Cannot open file \"" + FileNameToWin1251(AbsolutePath(Path)) + "\". " +
+                    SystemErrorText(Error));
 }
-
-class TFileHandle {
-public:
-  explicit TFileHandle(int Handle) : FHandle(Handle) {}
-  ~TFileHandle() { ::close(FHandle); }
-  TFileHandle(const TFileHandle&) = delete;
-  TFileHandle& operator=(const TFileHandle&) = delete;
-  int Get() const { return FHandle; }
-
-private:
-  int FHandle;
-};
 
 TJPEGData ReadWholeFile(const std::string& Path) {
-  // Non-blocking, so that a pipe put in the picture's place cannot hang the open.
-  const int handle = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (handle < 0) ThrowOpenError(Path, errno);
-  TFileHandle file(handle);
-  struct stat info {};
-  if (::fstat(file.Get(), &info) != 0) ThrowOpenError(Path, errno);
-  if (S_ISDIR(info.st_mode)) ThrowOpenError(Path, EISDIR);
-  // A device such as /dev/zero would be read until memory runs out.
-  if (!S_ISREG(info.st_mode)) ThrowOpenError(Path, ENOENT);
-  if (info.st_size > kJPEGMaxFileBytes) ThrowOpenError(Path, EFBIG);
+  TPlainFile file;
+  if (const int error = file.Open(Path)) ThrowOpenError(Path, error);
+  if (file.Size() > kJPEGMaxFileBytes) ThrowOpenError(Path, kErrorFileTooLarge);
 
   // The file is taken as it is when opened: its size then is read, straight into memory that
   // is not cleared first, and whatever is written to it meanwhile is not. One more read of a
   // byte reports a file that cannot be read at all, whatever its size says.
-  const size_t size = static_cast<size_t>(std::max<off_t>(info.st_size, 0));
+  const size_t size = static_cast<size_t>(std::max<int64_t>(file.Size(), 0));
   TJPEGData data(size);
   size_t filled = 0;
   for (;;) {
     unsigned char probe;
     unsigned char* to = filled < size ? data.data() + filled : &probe;
-    const ssize_t got = ::read(file.Get(), to, filled < size ? size - filled : 1);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      ThrowOpenError(Path, errno);
-    }
+    int error = 0;
+    const int64_t got = file.Read(to, filled < size ? size - filled : 1, error);
+    if (got < 0) ThrowOpenError(Path, error);
     if (got == 0 || filled == size) break;
     filled += static_cast<size_t>(got);
   }

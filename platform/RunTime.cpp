@@ -2,8 +2,7 @@
 #include "platform/RunTime.h"
 
 #include "platform/Exceptions.h"
-
-#include <sys/stat.h>
+#include "platform/PlainFile.h"
 
 namespace {
 
@@ -33,12 +32,8 @@ int32_t FromTwosComplement(uint32_t Bits) {
 
 }  // namespace
 
-bool FileExists(const std::string& Path) {
-  if (Path.empty() || Path.find('\0') != std::string::npos) return false;
-  struct stat info;
-  // Only a plain file counts: a folder, pipe or device cannot be a question file or picture.
-  return ::stat(Path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
+// Only a plain file counts: a folder, pipe or device cannot be a question file or picture.
+bool FileExists(const std::string& Path) { return PlainFileExists(Path); }
 
 int32_t StrToInt(const std::string& Text) {
   const size_t length = Text.size();
