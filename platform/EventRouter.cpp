@@ -116,7 +116,7 @@ bool TEventRouter::RouteMouse(QWindow* Window, QMouseEvent* Event) {
       const QStyleHints* hints = QGuiApplication::styleHints();
       const bool doubleClick =
           left && target && !FLastWasDouble && FLastPress == target &&
-          Event->timestamp() - FLastPressTime < ulong(hints->mouseDoubleClickInterval()) &&
+          Event->timestamp() - FLastPressTime < quint64(hints->mouseDoubleClickInterval()) &&
           (pos - FLastPressPos).manhattanLength() <= hints->mouseDoubleClickDistance();
       FLastPress = left ? target : nullptr;
       FLastPressTime = Event->timestamp();

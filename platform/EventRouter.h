@@ -48,13 +48,13 @@ private:
   struct TPendingRelease {
     QPointer<TCustomControl> Control;
     int Key = 0;
-    ulong Timestamp = 0;
+    quint64 Timestamp = 0;
   };
   std::optional<TPendingRelease> FPendingRelease;
 
   QPointer<TCustomControl> FHover;
   QPointer<TCustomControl> FLastPress;
-  ulong FLastPressTime = 0;
+  quint64 FLastPressTime = 0;
   QPoint FLastPressPos;
   bool FLastWasDouble = false;
   QHash<QWidget*, QPointer<QWidget>> FActiveControl;

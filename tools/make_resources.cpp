@@ -4,11 +4,12 @@
 // rerun writes the same pixels.
 //
 // Usage: make_resources OUTPUT_FOLDER
-// Writes background.jpg (263 x 270), title.jpg (224 x 206) and icon-N.png for N = 32, 48, 64,
-// 128 and 256 into OUTPUT_FOLDER.
+// Writes background.jpg (263 x 270), title.jpg (224 x 206), icon-N.png for N = 32, 48, 64,
+// 128 and 256, and icon.ico (the same icons for the Windows programs) into OUTPUT_FOLDER.
 
 #include "ToolSupport.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
@@ -19,6 +20,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -323,6 +326,32 @@ QImage DrawIcon(int size) {
 
 }  // namespace
 
+// A Windows icon file holding the given PNG-encoded square icons: a 6-byte header, a 16-byte
+// entry for each image (a size of 256 is written as 0), then the PNG files as they are.
+QByteArray IconFile(const std::vector<std::pair<int, QByteArray>>& Images) {
+  QByteArray out;
+  auto put16 = [&out](int v) { out.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
+  auto put32 = [&](qint64 v) {
+    put16(int(v & 0xFFFF));
+    put16(int((v >> 16) & 0xFFFF));
+  };
+  put16(0);
+  put16(1);
+  put16(int(Images.size()));
+  qint64 offset = 6 + 16 * qint64(Images.size());
+  for (const auto& [size, png] : Images) {
+    out.append(char(size >= 256 ? 0 : size)).append(char(size >= 256 ? 0 : size));
+    out.append(char(0)).append(char(0));
+    put16(1);
+    put16(32);
+    put32(png.size());
+    put32(offset);
+    offset += png.size();
+  }
+  for (const auto& image : Images) out.append(image.second);
+  return out;
+}
+
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   if (argc != 2) {
@@ -334,8 +363,19 @@ int main(int argc, char** argv) {
     SaveImage(DrawMarble(263, 270), OutputPath(folder, QStringLiteral("background.jpg")), "JPG",
               90);
     SaveImage(DrawTitle(), OutputPath(folder, QStringLiteral("title.jpg")), "JPG", 92);
-    for (int size : {32, 48, 64, 128, 256})
-      SaveImage(DrawIcon(size), OutputPath(folder, QStringLiteral("icon-%1.png").arg(size)), "PNG");
+    std::vector<std::pair<int, QByteArray>> icons;
+    for (int size : {32, 48, 64, 128, 256}) {
+      const QString path = OutputPath(folder, QStringLiteral("icon-%1.png").arg(size));
+      SaveImage(DrawIcon(size), path, "PNG");
+      QFile png(path);
+      if (!png.open(QIODevice::ReadOnly))
+        throw ToolError(QStringLiteral("cannot read %1").arg(path));
+      icons.emplace_back(size, png.readAll());
+    }
+    QFile ico(OutputPath(folder, QStringLiteral("icon.ico")));
+    const QByteArray bytes = IconFile(icons);
+    if (!ico.open(QIODevice::WriteOnly) || ico.write(bytes) != bytes.size() || !ico.flush())
+      throw ToolError(QStringLiteral("cannot write %1").arg(ico.fileName()));
   } catch (const std::exception& e) {
     QTextStream(stderr) << "make_resources: " << e.what() << "\n";
     return 1;

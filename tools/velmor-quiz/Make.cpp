@@ -3,10 +3,15 @@
 
 #include "Check.h"
 #include "Render.h"
+#include "platform/PlainFile.h"
 #include "platform/Win1251.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -214,6 +219,17 @@ bool TMaker::WriteFiles(const QString& ris) {
   return true;
 }
 
+bool HardLink(const QString& From, const QString& To) {
+#ifdef _WIN32
+  return CreateHardLinkW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(To).utf16()),
+                         reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(From).utf16()),
+                         nullptr) != 0;
+#else
+  const QByteArray a = QFile::encodeName(From), b = QFile::encodeName(To);
+  return ::link(a.constData(), b.constData()) == 0;
+#endif
+}
+
 // Puts the files of an existing Ris folder into the new one, except those that this run makes
 // anew: the language's question file and its pictures. Hard links leave them untouched.
 bool KeepOthers(const QString& from, const QString& to, const QString& language, bool top = true) {
@@ -230,9 +246,7 @@ bool KeepOthers(const QString& from, const QString& to, const QString& language,
         return false;
       continue;
     }
-    const QByteArray a = QFile::encodeName(entry.filePath()), b = QFile::encodeName(target);
-    if (::link(a.constData(), b.constData()) != 0 && !QFile::copy(entry.filePath(), target))
-      return false;
+    if (!HardLink(entry.filePath(), target) && !QFile::copy(entry.filePath(), target)) return false;
   }
   return true;
 }
@@ -258,21 +272,37 @@ void TMaker::PrintFindings(const TCheckReport& report, bool errorsOnly, std::ost
 
 // Puts the new Ris folder where the old one is. Both are swapped in one step where the file
 // system can, so that the quiz never sees half of each; elsewhere the old one is moved aside
-// first, and back when the new one cannot follow it.
-bool PutInPlace(const QString& made, const QString& ris, bool exists, const QString& aside) {
+// first, and back when the new one cannot follow it. Returns "" or the system's reason.
+#ifdef _WIN32
+std::string PutInPlace(const QString& made, const QString& ris, bool exists, const QString& aside) {
+  auto move = [](const QString& from, const QString& to) {
+    return MoveFileExW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(from).utf16()),
+                       reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(to).utf16()),
+                       0) != 0;
+  };
+  // Windows swaps no folders in one step.
+  if (!exists) return move(made, ris) ? "" : Win1251ToUtf8(SystemErrorText(int(GetLastError())));
+  if (!move(ris, aside)) return Win1251ToUtf8(SystemErrorText(int(GetLastError())));
+  if (move(made, ris)) return "";
+  const DWORD error = GetLastError();
+  move(aside, ris);
+  return Win1251ToUtf8(SystemErrorText(int(error)));
+}
+#else
+std::string PutInPlace(const QString& made, const QString& ris, bool exists, const QString& aside) {
   const QByteArray from = QFile::encodeName(made), to = QFile::encodeName(ris);
-  if (!exists) return ::rename(from.constData(), to.constData()) == 0;
+  if (!exists) return ::rename(from.constData(), to.constData()) == 0 ? "" : std::strerror(errno);
   if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) == 0)
-    return true;
-  if (errno != EINVAL && errno != ENOSYS) return false;
+    return "";
+  if (errno != EINVAL && errno != ENOSYS) return std::strerror(errno);
   const QByteArray old = QFile::encodeName(aside);
-  if (::rename(to.constData(), old.constData()) != 0) return false;
-  if (::rename(from.constData(), to.constData()) == 0) return true;
+  if (::rename(to.constData(), old.constData()) != 0) return std::strerror(errno);
+  if (::rename(from.constData(), to.constData()) == 0) return "";
   const int error = errno;
   ::rename(old.constData(), to.constData());
-  errno = error;
-  return false;
+  return std::strerror(error);
 }
+#endif
 
 int TMaker::WriteFolder() {
   const QString folder = QString::fromStdString(FOptions.Folder);
@@ -328,9 +358,10 @@ int TMaker::WriteFolder() {
     return 1;
   }
 
-  if (!PutInPlace(newRis, ris, exists, work.filePath("old"))) {
+  if (const std::string reason = PutInPlace(newRis, ris, exists, work.filePath("old"));
+      !reason.empty()) {
     FErr << "velmor-quiz: cannot put the new folder in place of " << ris.toStdString() << ": "
-         << std::strerror(errno) << "\n";
+         << reason << "\n";
     return 2;
   }
   PrintFindings(report, false, FOut);

@@ -28,14 +28,17 @@ const char kUsage[] =
     "       See man velmor-quiz for the source format.\n";
 
 // Qt needs a platform even to measure text; a tool that runs over SSH or on a server must not
-// depend on a display, so the offscreen platform is the default.
+// depend on a display, so the offscreen platform is the default. Windows always has its
+// desktop, whose fonts the quiz there draws with, so the tool measures with them too.
 std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
   // Qt's notes about the session (no runtime folder, no display) are no concern of a teacher.
   qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtCriticalMsg || type == QtFatalMsg)
       std::cerr << "velmor-quiz: " << message.toStdString() << "\n";
   });
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+#ifndef _WIN32
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
   return std::make_unique<QApplication>(argc, argv);
 }
 
