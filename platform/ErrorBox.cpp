@@ -9,6 +9,10 @@
 #include <QTimer>
 #include <new>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace {
 
 TErrorReporter& CurrentReporter() {
@@ -17,8 +21,20 @@ TErrorReporter& CurrentReporter() {
 }
 
 void ShowBox(const std::string& Caption, const std::string& Text) {
-  QMessageBox::critical(QApplication::activeWindow(), Win1251ToUnicode(Caption),
-                        Win1251ToUnicode(Text), QMessageBox::Ok);
+  QWidget* owner = QApplication::activeWindow();
+#ifdef _WIN32
+  // On the Windows desktop the box is the system's own, owned by the active window, which it
+  // disables until the box is closed. Other Qt platforms there (offscreen) have no such window.
+  if (QGuiApplication::platformName() == QLatin1String("windows")) {
+    const std::wstring caption = Win1251ToUnicode(Caption).toStdWString();
+    const std::wstring text = Win1251ToUnicode(Text).toStdWString();
+    HWND window = owner ? reinterpret_cast<HWND>(owner->winId()) : nullptr;
+    MessageBoxW(window, text.c_str(), caption.c_str(),
+                MB_OK | MB_ICONERROR | (window ? MB_APPLMODAL : MB_TASKMODAL));
+    return;
+  }
+#endif
+  QMessageBox::critical(owner, Win1251ToUnicode(Caption), Win1251ToUnicode(Text), QMessageBox::Ok);
 }
 
 std::string MessageOf(const std::exception& Error) {

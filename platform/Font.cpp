@@ -4,10 +4,12 @@
 #include "platform/Win1251.h"
 
 QString SubstituteFamily(const std::string& Name) {
-  // The two faces of the window layout do not exist here; these metric-compatible fonts
-  // carry Cyrillic glyphs.
+#ifndef _WIN32
+  // The two faces of the window layout are Windows fonts; on Linux these metric-compatible
+  // fonts with Cyrillic glyphs stand for them. Windows has its own.
   if (Name == "MS Sans Serif") return QStringLiteral("Liberation Sans");
   if (Name == "Times New Roman") return QStringLiteral("Liberation Serif");
+#endif
   return Win1251ToUnicode(Name);
 }
 

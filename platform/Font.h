@@ -25,5 +25,6 @@ public:
   QFont ToQFont() const;
 };
 
-// The installed family that stands for a face name of the original platform.
+// The installed family that draws a face name of the window layout: the name itself on
+// Windows, a metric-compatible font with Cyrillic glyphs for the Windows faces on Linux.
 QString SubstituteFamily(const std::string& Name);
