@@ -2,6 +2,7 @@
 #include "app/Unit1.h"
 #include "platform/Application.h"
 #include "platform/ErrorBox.h"
+#include "platform/RunTime.h"
 
 #include <cstdio>
 #include <cstring>
@@ -10,16 +11,14 @@ int main(int argc, char** argv) {
   // The quiz takes no arguments; these two answer before any window or display is needed, and
   // every other argument is ignored.
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--version") == 0) {
-      std::puts("velmor " VELMOR_VERSION);
-      return 0;
-    }
-    if (std::strcmp(argv[i], "--help") == 0) {
-      std::puts(
-          "usage: velmor [--version | --help]: the quiz, reading Ris/vopruk.txt or "
-          "Ris/voprru.txt below the current folder");
-      return 0;
-    }
+    const bool version = std::strcmp(argv[i], "--version") == 0;
+    const bool help = std::strcmp(argv[i], "--help") == 0;
+    if (!version && !help) continue;
+    UseParentConsole();
+    std::puts(version ? "velmor " VELMOR_VERSION
+                      : "usage: velmor [--version | --help]: the quiz, reading Ris/vopruk.txt or "
+                        "Ris/voprru.txt below the current folder");
+    return 0;
   }
   TApplication application(argc, argv);
   application.Initialize();

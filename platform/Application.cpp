@@ -5,8 +5,21 @@
 
 #include <QApplication>
 
-TApplication::TApplication(int& Argc, char** Argv)
-    : FApp(std::make_unique<QApplication>(Argc, Argv)) {}
+namespace {
+
+std::unique_ptr<QApplication> MakeApplication(int& Argc, char** Argv) {
+#ifdef _WIN32
+  // The window is laid out and drawn in whole pixels; at a display scaling of 125 % or 150 %
+  // a fractional factor would smear its one-pixel lines, so the factor is rounded to a whole
+  // one (Linux keeps Qt's own choice).
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+#endif
+  return std::make_unique<QApplication>(Argc, Argv);
+}
+
+}  // namespace
+
+TApplication::TApplication(int& Argc, char** Argv) : FApp(MakeApplication(Argc, Argv)) {}
 
 TApplication::~TApplication() { delete FMainForm; }
 

@@ -4,6 +4,12 @@
 #include "platform/Exceptions.h"
 #include "platform/PlainFile.h"
 
+#include <cstdio>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace {
 
 // A count line longer than this is quoted by its beginning and an ellipsis (Windows-1251 0x85):
@@ -83,4 +89,12 @@ int32_t StrToInt(const std::string& Text) {
   if (!negative && magnitude == kLimit) RaiseNotInteger(Text);
   return static_cast<int32_t>(negative ? -static_cast<int64_t>(magnitude)
                                        : static_cast<int64_t>(magnitude));
+}
+
+void UseParentConsole() {
+#ifdef _WIN32
+  const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+  if ((out == nullptr || out == INVALID_HANDLE_VALUE) && AttachConsole(ATTACH_PARENT_PROCESS))
+    std::freopen("CONOUT$", "w", stdout);
+#endif
 }

@@ -15,3 +15,8 @@ bool FileExists(const std::string& Path);
 // than 300 bytes is quoted by its first 300 and "…" (byte 0x85), so that the box fits on the
 // screen.
 int32_t StrToInt(const std::string& Text);
+
+// Makes standard output reach the console of the Command Prompt that started the program when
+// the program has none of its own (a Windows window program) and its output is not redirected;
+// does nothing elsewhere.
+void UseParentConsole();
