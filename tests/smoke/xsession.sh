@@ -4,7 +4,9 @@
 # poll with a deadline.
 #
 # Before sourcing, set VELMOR, XWINDOW, SAMPLE and WORK (the build's program, the xwindow
-# helper, the sample folder and a scratch folder for the run, emptied here).
+# helper, the sample folder and a scratch folder for the run, emptied here). A program that
+# runs through another one (velmor.exe through wine) names that command in the array
+# VELMOR_LAUNCHER; a function session_cleanup_more, when defined, ends what that command left.
 
 CTEST_SKIP=77
 
@@ -24,6 +26,7 @@ GREEN=0,128,0
 XVFB_PID=
 VELMOR_PID=
 WINDOW=
+[ -v VELMOR_LAUNCHER ] || VELMOR_LAUNCHER=()
 
 ok() { echo "ok: $*"; }
 
@@ -49,6 +52,7 @@ session_cleanup() {
     kill "$XVFB_PID" 2>/dev/null || true
     wait "$XVFB_PID" 2>/dev/null || true
   fi
+  if declare -F session_cleanup_more >/dev/null; then session_cleanup_more; fi
 }
 
 # poll_until <seconds> <command...>: runs the command every 50 ms until it succeeds; fails
@@ -86,7 +90,8 @@ session_try_start() {
   echo "Xvfb runs on display $DISPLAY"
 
   # The program reads Ris/ below its current folder and must draw through X, not offscreen.
-  (cd "$WORK/quiz" && exec env -u QT_QPA_PLATFORM "$VELMOR") >"$WORK/velmor.log" 2>&1 &
+  (cd "$WORK/quiz" && exec env -u QT_QPA_PLATFORM "${VELMOR_LAUNCHER[@]}" "$VELMOR") \
+    >"$WORK/velmor.log" 2>&1 &
   VELMOR_PID=$! WINDOW=
   if ! poll_until 20 window_or_end; then
     fail "no window named Velmor showed within 20 s"
