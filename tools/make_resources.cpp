@@ -5,10 +5,11 @@
 //
 // Usage: make_resources OUTPUT_FOLDER
 // Writes background.jpg (263 x 270), title.jpg (224 x 206), icon-N.png for N = 32, 48, 64,
-// 128 and 256, and icon.ico (the same icons for the Windows programs) into OUTPUT_FOLDER.
+// 128 and 256, and icon.ico (these and 16 and 24, for the Windows programs) into OUTPUT_FOLDER.
 
 #include "ToolSupport.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -363,7 +364,15 @@ int main(int argc, char** argv) {
     SaveImage(DrawMarble(263, 270), OutputPath(folder, QStringLiteral("background.jpg")), "JPG",
               90);
     SaveImage(DrawTitle(), OutputPath(folder, QStringLiteral("title.jpg")), "JPG", 92);
+    // Windows also shows its programs' icons at 16 and 24 pixels (title bar, lists).
     std::vector<std::pair<int, QByteArray>> icons;
+    for (int size : {16, 24}) {
+      QByteArray png;
+      QBuffer buffer(&png);
+      if (!buffer.open(QIODevice::WriteOnly) || !DrawIcon(size).save(&buffer, "PNG"))
+        throw ToolError(QStringLiteral("cannot encode the %1-pixel icon").arg(size));
+      icons.emplace_back(size, png);
+    }
     for (int size : {32, 48, 64, 128, 256}) {
       const QString path = OutputPath(folder, QStringLiteral("icon-%1.png").arg(size));
       SaveImage(DrawIcon(size), path, "PNG");
