@@ -23,6 +23,11 @@ for tool in wine wineserver wineboot Xvfb xdotool unzip localedef; do
     exit 77
   fi
 done
+# localedef needs the locale sources of the package locales for the Ukrainian locale below.
+if [ ! -e /usr/share/i18n/locales/uk_UA ]; then
+  echo "skip: the package locales is not installed (no /usr/share/i18n/locales/uk_UA)"
+  exit 77
+fi
 [ -f "$ZIP" ] || { echo "FAIL: no zip $ZIP"; exit 1; }
 ZIP=$(realpath "$ZIP")
 
