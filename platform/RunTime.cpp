@@ -5,9 +5,11 @@
 #include "platform/PlainFile.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #ifdef _WIN32
 #include <windows.h>
+#include <QString>
 #endif
 
 namespace {
@@ -96,5 +98,28 @@ void UseParentConsole() {
   const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
   if ((out == nullptr || out == INVALID_HANDLE_VALUE) && AttachConsole(ATTACH_PARENT_PROCESS))
     std::freopen("CONOUT$", "w", stdout);
+#endif
+}
+
+std::vector<std::string> ProgramArguments(int Argc, char** Argv) {
+#ifdef _WIN32
+  int count = 0;
+  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (wide) {
+    std::vector<std::string> arguments;
+    for (int i = 1; i < count; ++i)
+      arguments.push_back(QString::fromWCharArray(wide[i]).toUtf8().toStdString());
+    LocalFree(wide);
+    return arguments;
+  }
+#endif
+  return Argc > 1 ? std::vector<std::string>(Argv + 1, Argv + Argc) : std::vector<std::string>();
+}
+
+void UseUtf8Console() {
+#ifdef _WIN32
+  // The console keeps its code page after the program; the prompt's own is given back.
+  static const UINT saved = GetConsoleOutputCP();
+  if (saved != 0 && SetConsoleOutputCP(CP_UTF8)) std::atexit([] { SetConsoleOutputCP(saved); });
 #endif
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Calls of the run-time library: whether a file exists, and integer conversion.
 
@@ -20,3 +21,10 @@ int32_t StrToInt(const std::string& Text);
 // the program has none of its own (a Windows window program) and its output is not redirected;
 // does nothing elsewhere.
 void UseParentConsole();
+
+// The program's arguments after its name: the bytes given on Linux; on Windows UTF-8, from the
+// system's Unicode command line (the ANSI one loses every character outside its code page).
+std::vector<std::string> ProgramArguments(int Argc, char** Argv);
+
+// Makes a Windows console show the program's UTF-8 output as text; does nothing elsewhere.
+void UseUtf8Console();

@@ -2,6 +2,7 @@
 // velmor-quiz: makes and checks quiz folders for the quiz program.
 #include "Check.h"
 #include "Make.h"
+#include "platform/RunTime.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -106,7 +107,8 @@ int Make(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
+  UseUtf8Console();
+  std::vector<std::string> args = ProgramArguments(argc, argv);
   for (const std::string& arg : args) {
     if (arg == "--help" || arg == "-h") {
       std::fputs(kUsage, stdout);
