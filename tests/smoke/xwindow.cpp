@@ -287,7 +287,9 @@ int Sync(int argc, char** argv) {
     std::fprintf(stderr, "xwindow: cannot connect to the X server\n");
     return 1;
   }
-  const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+  // The answer comes to the root window; Qt sends it to the root's own listeners, Wine to those
+  // of its children's changes, as window managers listen.
+  const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
   xcb_change_window_attributes(connection.Get(), connection.Root(), XCB_CW_EVENT_MASK, &mask);
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   for (uint32_t stamp = 1; stamp <= 3; ++stamp) {
