@@ -137,10 +137,9 @@ ok "made the Wine prefix $WINEPREFIX"
 
 # --- Waiting for the window under Wine ---------------------------------------------------------
 
-# The session script's settle pings the window; Wine answers the ping on the root window with an
-# event mask the xwindow helper does not listen to, so under Wine every step waits instead for
-# what it expects on screen, and then for the picture to stay the same from one grab to the
-# next, so that the painting has finished. No second window (an error box) may show meanwhile.
+# Every step waits for what it expects on screen, and then for the picture to stay the same
+# from one grab to the next, so that the painting has finished; this asks nothing of the
+# window itself. No second window (an error box) may show meanwhile.
 no_second_window() {
   local windows
   windows=$(xdotool search --onlyvisible --pid "$VELMOR_PID" 2>/dev/null | wc -l)
