@@ -4,6 +4,7 @@
 #include "platform/Win1251.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <algorithm>
@@ -185,3 +186,7 @@ std::string AbsolutePath(const std::string& Path) {
 }
 
 #endif
+
+std::string PathBytes(const QString& Name) {
+  return (kPathsAreUtf8 ? Name.toUtf8() : QFile::encodeName(Name)).toStdString();
+}

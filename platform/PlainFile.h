@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+class QString;
+
 // Paths are byte strings. On Linux they are the file system's own bytes, used as they are; on
 // Windows they are UTF-8 and become the system's Unicode file names, so a Cyrillic name opens
 // the file whatever the ANSI code page. Both systems take "/" between folders, Windows "\" too.
@@ -63,3 +65,6 @@ bool PlainFileExists(const std::string& Path);
 // The absolute, cleaned form of Path as the system writes it ("\" between folders on Windows),
 // for error texts; in the same encoding as Path.
 std::string AbsolutePath(const std::string& Path);
+
+// The path, in the bytes that the calls here take, of a file name as Qt holds it.
+std::string PathBytes(const QString& Name);
