@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Check.h"
 
+#include "Files.h"
+#include "JPEGEnd.h"
 #include "app/QuestionFile.h"
 #include "app/QuizRules.h"
 #include "app/Unit1.h"
@@ -162,36 +164,10 @@ std::string KeyName(unsigned char key) {
   return "\"" + Utf8(std::string(1, static_cast<char>(key))) + "\"";
 }
 
-// The answer buttons as the quiz window lays them out: their width and their caption font.
-class TAnswerButtonMetrics {
-public:
-  TAnswerButtonMetrics() {
-    TForm1 form;
-    FFont = form.xpButton2->Font();
-    FWidth = form.xpButton2->Width();
-  }
-  // The width of the caption's text as the button draws it (its first "&" is not drawn).
-  int TextWidth(const std::string& caption) {
-    std::string shown = caption;
-    const size_t amp = shown.find('&');
-    if (amp != std::string::npos) shown.erase(amp, 1);
-    QImage image(1, 1, QImage::Format_RGB32);
-    QPainter painter(&image);
-    TCanvas canvas(painter);
-    canvas.Font = FFont;
-    return canvas.TextExtent(shown).cx;
-  }
-  // The caption is clipped to the face inside a 4-pixel frame.
-  int VisibleWidth() const { return FWidth - 8; }
-
-private:
-  TFont FFont;
-  int FWidth = 0;
-};
-
 struct TPictureResult {
   std::optional<std::string> LoadError;  // the finding's text
   int Width = 0, Height = 0;
+  std::optional<std::string> Cut;  // the finding's text when the data ends early
   bool Rotated = false;
   std::string Rotation;
 };
@@ -215,15 +191,13 @@ private:
   void CheckPicture(int line, int question, const std::string& name);
   void CheckAnswers(int firstLine, int question, const std::vector<std::string>& answers);
   const TPictureResult& Picture(const std::string& path);
-  TAnswerButtonMetrics& Metrics() {
-    if (!FMetrics) FMetrics = std::make_unique<TAnswerButtonMetrics>();
-    return *FMetrics;
-  }
 
   TCheckReport& FReport;
   std::string FFile;
   std::map<std::string, TPictureResult> FPictures;
-  std::unique_ptr<TAnswerButtonMetrics> FMetrics;
+  TAnswerCheck FAnswers;
+  // The file is UTF-8 text, which the quiz shows garbled: one finding says so for all.
+  bool FUtf8 = false;
 };
 
 void TChecker::CheckLanguages() {
@@ -265,6 +239,7 @@ void TChecker::CheckFile(const TLanguage& language) {
     return;
   }
   const std::string bytes = ReadWhole(path);
+  FUtf8 = false;
   std::vector<std::string> rawLines;
   for (size_t start = 0; start < bytes.size();) {
     size_t end = bytes.find('\n', start);
@@ -368,6 +343,7 @@ bool TChecker::CheckEncoding(const std::string& bytes, const std::vector<std::st
               kEncodingFix);
       break;
     }
+    FUtf8 = true;
     return false;
   }
   for (size_t i = 0; i < rawLines.size(); ++i) {
@@ -400,6 +376,27 @@ void TChecker::CheckCount(const std::string& countLine, bool bom) {
   }
 }
 
+// What the pupil sees of a picture whose data ends before its end marker, or nothing when the
+// picture is whole. The quiz draws such a picture without any error, its missing part grey.
+std::optional<std::string> CutShort(const std::string& path) {
+  long long size = 0;
+  int error = 0;
+  const std::optional<QByteArray> bytes = ReadTeacherFile(path, kJPEGMaxFileBytes, size, error);
+  if (!bytes || bytes->isEmpty()) return std::nullopt;
+  const auto end = FindJPEGEarlyEnd(reinterpret_cast<const unsigned char*>(bytes->constData()),
+                                    static_cast<size_t>(bytes->size()));
+  if (!end) return std::nullopt;
+  std::string seen;
+  if (end->Progressive || end->Height <= 0)
+    seen = "the quiz shows it blurred or partly flat grey, without an error";
+  else
+    seen = "the quiz shows its lower " + std::to_string(100 - 100 * end->Rows / end->Height) +
+           "% flat grey, without an error";
+  return "the picture's data ends early, after " + std::to_string(bytes->size()) +
+         " bytes (the file was cut short, as by a full disk or an interrupted copy): " + seen +
+         "; make or copy the picture again";
+}
+
 const TPictureResult& TChecker::Picture(const std::string& path) {
   auto found = FPictures.find(path);
   if (found != FPictures.end()) return found->second;
@@ -411,6 +408,7 @@ const TPictureResult& TChecker::Picture(const std::string& path) {
     result.Width = image.Width();
     result.Height = image.Height();
     image.Pixels(kPictureWidth, kPictureHeight);
+    result.Cut = CutShort(full);
   } catch (const Exception& error) {
     const QByteArray format = QImageReader::imageFormat(QString::fromStdString(full));
     std::string what = "the quiz cannot show it and shows the error box " + BoxText(error);
@@ -482,6 +480,8 @@ void TChecker::CheckPicture(int line, int question, const std::string& name) {
     Add(line, question, TSeverity::Error, "picture-jpeg", Utf8(path) + ": " + *picture.LoadError);
     return;
   }
+  if (picture.Cut)
+    Add(line, question, TSeverity::Error, "picture-cut", Utf8(path) + ": " + *picture.Cut);
   if (picture.Rotated)
     Add(line, question, TSeverity::Warning, "exif",
         Utf8(path) + " is marked to be shown " + picture.Rotation +
@@ -500,30 +500,70 @@ void TChecker::CheckPicture(int line, int question, const std::string& name) {
 }
 
 void TChecker::CheckAnswers(int firstLine, int question, const std::vector<std::string>& answers) {
+  for (const TAnswerFinding& f : FAnswers.Findings(answers, !FUtf8))
+    Add(firstLine + static_cast<int>(f.Index), question, f.Severity, f.Kind.c_str(), f.Text);
+}
+
+}  // namespace
+
+// The answer buttons as the quiz window lays them out: their width and their caption font.
+class TAnswerButtonMetrics {
+public:
+  TAnswerButtonMetrics() {
+    TForm1 form;
+    FFont = form.xpButton2->Font();
+    FWidth = form.xpButton2->Width();
+  }
+  // The width of the caption's text as the button draws it (its first "&" is not drawn).
+  int TextWidth(const std::string& caption) {
+    std::string shown = caption;
+    const size_t amp = shown.find('&');
+    if (amp != std::string::npos) shown.erase(amp, 1);
+    QImage image(1, 1, QImage::Format_RGB32);
+    QPainter painter(&image);
+    TCanvas canvas(painter);
+    canvas.Font = FFont;
+    return canvas.TextExtent(shown).cx;
+  }
+  // The caption is clipped to the face inside a 4-pixel frame.
+  int VisibleWidth() const { return FWidth - 8; }
+
+private:
+  TFont FFont;
+  int FWidth = 0;
+};
+
+TAnswerCheck::TAnswerCheck() = default;
+TAnswerCheck::~TAnswerCheck() = default;
+
+std::vector<TAnswerFinding> TAnswerCheck::Findings(const std::vector<std::string>& answers,
+                                                   bool widths) {
+  std::vector<TAnswerFinding> findings;
+  const auto add = [&](size_t index, TSeverity severity, const char* kind, std::string text) {
+    findings.push_back({index, severity, kind, std::move(text)});
+  };
   const auto folded = [](const std::string& text) {
     return Win1251ToUnicode(RightTrimmed(text)).toCaseFolded();
   };
   for (size_t i = 0; i < answers.size(); ++i) {
-    const int line = firstLine + static_cast<int>(i);
     const std::string& answer = answers[i];
     if (answer.empty()) {
-      Add(line, question, TSeverity::Warning, "empty-answer",
-          "an empty answer: its button shows nothing");
+      add(i, TSeverity::Warning, "empty-answer", "an empty answer: its button shows nothing");
       continue;
     }
     for (size_t j = 0; j < i; ++j) {
       if (answers[j] == answer) {
         if (j == 0)
-          Add(line, question, TSeverity::Error, "right-repeated",
+          add(i, TSeverity::Error, "right-repeated",
               "the right answer " + Quoted(answer) +
                   " again among the wrong ones: both buttons count as right");
         else
-          Add(line, question, TSeverity::Warning, "duplicate-answer",
+          add(i, TSeverity::Warning, "duplicate-answer",
               "the wrong answer " + Quoted(answer) + " twice: two buttons look the same");
         break;
       }
       if (folded(answers[j]) == folded(answer)) {
-        Add(line, question, TSeverity::Warning, "similar-answers",
+        add(i, TSeverity::Warning, "similar-answers",
             Quoted(answer) + " and " + Quoted(answers[j]) +
                 " differ only by letter case or trailing blanks" +
                 (j == 0 ? ": only the right answer's exact text counts as right" : ""));
@@ -537,13 +577,13 @@ void TChecker::CheckAnswers(int firstLine, int question, const std::vector<std::
         text += " and underlines " + KeyName(static_cast<unsigned char>(answer[amp + 1]));
       if (const auto key = Mnemonic(answer))
         text += ", and typing " + KeyName(*key) + " clicks this answer";
-      Add(line, question, TSeverity::Warning, "ampersand",
+      add(i, TSeverity::Warning, "ampersand",
           text + "; write \"&&\" for a plain \"&\" (\"velmor-quiz make\" does)");
       if (const auto key = Mnemonic(answer)) {
         for (size_t j = 0; j < i; ++j) {
           const auto other = Mnemonic(answers[j]);
           if (other && SameMnemonic(*other, *key)) {
-            Add(line, question, TSeverity::Warning, "shortcut-clash",
+            add(i, TSeverity::Warning, "shortcut-clash",
                 "typing " + KeyName(*key) + " is the shortcut of this answer and of " +
                     Quoted(answers[j]));
             break;
@@ -551,18 +591,17 @@ void TChecker::CheckAnswers(int firstLine, int question, const std::vector<std::
         }
       }
     }
-    const int width = Metrics().TextWidth(answer);
-    if (width > Metrics().VisibleWidth())
-      Add(line, question, TSeverity::Error, "answer-too-wide",
-          "the answer is " + std::to_string(width) +
-              " pixels wide in the button's font; the "
-              "button shows " +
-              std::to_string(Metrics().VisibleWidth()) +
+    if (!widths) continue;
+    if (!FMetrics) FMetrics = std::make_unique<TAnswerButtonMetrics>();
+    const int width = FMetrics->TextWidth(answer);
+    if (width > FMetrics->VisibleWidth())
+      add(i, TSeverity::Error, "answer-too-wide",
+          "the answer is " + std::to_string(width) + " pixels wide in the button's font; the " +
+              "button shows " + std::to_string(FMetrics->VisibleWidth()) +
               ", so the pupil sees it cut at both ends: " + Quoted(answer));
   }
+  return findings;
 }
-
-}  // namespace
 
 int TCheckReport::Errors() const {
   int errors = 0;

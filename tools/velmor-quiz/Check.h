@@ -2,6 +2,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,3 +49,26 @@ TCheckReport CheckFolder(const std::string& folder);
 // Prints every finding as "Ris/vopruk.txt:14: question 3: error: ... [kind]", then one summary
 // line per question file.
 void PrintReport(const TCheckReport& report, std::ostream& out);
+
+// The findings of one question's answers as the quiz's answer buttons show them (Windows-1251
+// bytes, the right answer first), each with the index of its answer. Needs a QApplication.
+struct TAnswerFinding {
+  size_t Index = 0;
+  TSeverity Severity = TSeverity::Error;
+  std::string Kind;
+  std::string Text;
+};
+
+class TAnswerButtonMetrics;
+
+class TAnswerCheck {
+public:
+  TAnswerCheck();
+  ~TAnswerCheck();
+  // Widths false leaves out the answers' widths, which mean nothing for text that the quiz
+  // reads in another encoding than it was written in.
+  std::vector<TAnswerFinding> Findings(const std::vector<std::string>& Answers, bool Widths = true);
+
+private:
+  std::unique_ptr<TAnswerButtonMetrics> FMetrics;
+};

@@ -2,6 +2,8 @@
 #include "Make.h"
 
 #include "Check.h"
+#include "Files.h"
+#include "Photo.h"
 #include "Render.h"
 #include "platform/PlainFile.h"
 #include "platform/Win1251.h"
@@ -12,21 +14,25 @@
 #include <fcntl.h>
 #include <unistd.h>
 #endif
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QImageWriter>
+#include <QLockFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QStringDecoder>
-#include <QTemporaryDir>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
+#include <optional>
 #include <ostream>
 
 namespace {
@@ -34,20 +40,6 @@ namespace {
 // The file that marks a Ris folder as made by this tool, so that make may write into it again.
 const char kMarker[] = ".velmor-quiz";
 const int kJpegQuality = 92;
-
-struct TError {
-  int Line = 0;
-  int Column = 0;
-  std::string Text;
-};
-
-struct TQuestionOut {
-  std::string PictureName;
-  QImage Picture;
-  std::string Answers[5];
-  int QuestionLine = 0;
-  int AnswerLines[5] = {};
-};
 
 std::string CodePoint(char32_t c) {
   char text[16];
@@ -82,143 +74,6 @@ char32_t Nearest(char32_t c) {
   return 0;
 }
 
-class TMaker {
-public:
-  TMaker(const TMakeOptions& options, std::ostream& out, std::ostream& err)
-      : FOptions(options), FOut(out), FErr(err) {}
-  int Run();
-
-private:
-  void Error(int line, int column, const std::string& text) {
-    FErrors.push_back({line, column, text});
-  }
-  std::string Encode(const TSourceText& text);
-  QImage Photo(const TSourceText& picture);
-  bool Convert(const TSource& source);
-  int WriteFolder();
-  bool WriteFiles(const QString& ris);
-  void PrintFindings(const TCheckReport& report, bool errorsOnly, std::ostream& to);
-  void WriteLauncher(const QString& folder);
-  const char* QuestionFileName() const {
-    return FOptions.Language == "uk" ? "vopruk.txt" : "voprru.txt";
-  }
-  std::string Where(int line, int column) const {
-    std::string where = FOptions.Source;
-    if (line > 0) where += ":" + std::to_string(line);
-    if (column > 0) where += ":" + std::to_string(column);
-    return where;
-  }
-
-  const TMakeOptions& FOptions;
-  std::ostream& FOut;
-  std::ostream& FErr;
-  std::vector<TError> FErrors;
-  std::vector<TQuestionOut> FQuestions;
-  QString FSourceFolder;
-};
-
-// The answer's Windows-1251 bytes, every "&" doubled so that the button shows it and takes it
-// as no shortcut mark.
-std::string TMaker::Encode(const TSourceText& text) {
-  std::string bytes;
-  int column = text.Column;
-  for (const char32_t c : text.Text.toUcs4()) {
-    unsigned char byte = Win1251Byte(c);
-    if (byte == 0 && c != 0) {
-      const char32_t nearest = Nearest(c);
-      const std::string what = "\"" + Character(c) + "\" (" + CodePoint(c) + ")";
-      if (nearest != 0 && FOptions.Substitute) {
-        FOut << Where(text.Line, column) << ": note: " << what << " written as \""
-             << Character(nearest) << "\" (" << CodePoint(nearest) << ")\n";
-        byte = Win1251Byte(nearest);
-      } else if (nearest != 0) {
-        Error(text.Line, column,
-              what + " is not in Windows-1251, the quiz's code page; the nearest it has is \"" +
-                  Character(nearest) + "\" (" + CodePoint(nearest) +
-                  "): write that, or give --substitute");
-      } else {
-        Error(text.Line, column,
-              what +
-                  " is not in Windows-1251, the quiz's code page, and has no near "
-                  "character there: leave it out");
-      }
-    }
-    if (byte == '&') bytes += '&';
-    if (byte != 0) bytes += static_cast<char>(byte);
-    ++column;
-  }
-  return bytes;
-}
-
-QImage TMaker::Photo(const TSourceText& picture) {
-  if (picture.Line == 0) return QImage();
-  const QString path = QDir(FSourceFolder).filePath(picture.Text);
-  QImageReader reader(path);
-  // A phone's photo stands upright only once its EXIF orientation is applied.
-  reader.setAutoTransform(true);
-  const QImage image = reader.read();
-  if (image.isNull())
-    Error(picture.Line, picture.Column,
-          "cannot read the picture " + path.toStdString() + ": " +
-              reader.errorString().toStdString());
-  return image;
-}
-
-bool TMaker::Convert(const TSource& source) {
-  const int count = static_cast<int>(source.Questions.size());
-  const int digits = std::max(2, static_cast<int>(std::to_string(count).size()));
-  for (int q = 0; q < count; ++q) {
-    const TSourceQuestion& question = source.Questions[q];
-    TQuestionOut out;
-    out.PictureName =
-        FOptions.Language + QString("%1").arg(q + 1, digits, 10, QChar('0')).toStdString();
-    out.QuestionLine = question.Line;
-    out.Answers[0] = Encode(question.Right);
-    out.AnswerLines[0] = question.Right.Line;
-    for (int k = 0; k < 4; ++k) {
-      out.Answers[k + 1] = Encode(question.Wrong[k]);
-      out.AnswerLines[k + 1] = question.Wrong[k].Line;
-    }
-    const QImage photo = Photo(question.Picture);
-    if (question.Picture.Line != 0 && photo.isNull()) continue;
-    QString why;
-    if (auto picture = RenderQuestion(question.Text, photo, why))
-      out.Picture = *picture;
-    else
-      Error(question.Line, 0, "question " + std::to_string(q + 1) + ": " + why.toStdString());
-    FQuestions.push_back(out);
-  }
-  if (count == 0) Error(0, 0, "the source holds no question; a question begins with \"?\"");
-  return FErrors.empty();
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
-
-bool TMaker::WriteFiles(const QString& ris) {
-  const QString questionFile = QuestionFileName();
-  QByteArray text = QByteArray::number(int(FQuestions.size())) + "\r\n";
-  for (const TQuestionOut& q : FQuestions) {
-    text += QByteArray::fromStdString(q.PictureName) + "\r\n";
-    for (const std::string& answer : q.Answers) text += QByteArray::fromStdString(answer) + "\r\n";
-    QImageWriter writer(ris + "/" + QString::fromStdString(q.PictureName) + ".jpg", "jpeg");
-    writer.setQuality(kJpegQuality);
-    if (!writer.write(q.Picture)) {
-      FErr << "velmor-quiz: cannot write " << writer.fileName().toStdString() << ": "
-           << writer.errorString().toStdString() << "\n";
-      return false;
-    }
-  }
-  if (!WriteBytes(ris + "/" + questionFile, text) ||
-      !WriteBytes(ris + "/" + kMarker, "This folder was made by velmor-quiz.\n")) {
-    FErr << "velmor-quiz: cannot write into " << ris.toStdString() << "\n";
-    return false;
-  }
-  return true;
-}
-
 bool HardLink(const QString& From, const QString& To) {
 #ifdef _WIN32
   return CreateHardLinkW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(To).utf16()),
@@ -251,6 +106,327 @@ bool KeepOthers(const QString& from, const QString& to, const QString& language,
   return true;
 }
 
+// The work folder of a run: made beside the Ris folder, on the same disk, so that the finished
+// Ris folder moves into place in one step. A file in it marks it as this tool's, so that a
+// later run may remove it when this one was killed before it could.
+const char kWorkPrefix[] = ".velmor-quiz-";
+const char kWorkMarker[] = "velmor-quiz-work";
+// One run at a time writes into a quiz folder; the lock names the process that holds it, so
+// that a lock left by a killed run is taken over.
+const char kLockName[] = ".velmor-quiz.lock";
+
+// The quiz counts its questions in 8 bits.
+constexpr int kMaxQuestions = 255;
+// Far more than 255 questions take, however long their texts: a question's text must fit its
+// picture, its answers their buttons.
+constexpr long long kMaxSourceBytes = 4LL * 1024 * 1024;
+// Like a compiler, make reports every error it finds, but no more than a screen of them.
+constexpr size_t kMaxErrorsShown = 50;
+
+struct TError {
+  int Line = 0;
+  int Column = 0;
+  std::string Text;
+  std::string Question;  // "question 3: " for an error found in what the quiz would show
+};
+
+struct TQuestionOut {
+  std::string PictureName;
+  std::string Answers[5];
+  int QuestionLine = 0;
+  int AnswerLines[5] = {};
+};
+
+class TMaker {
+public:
+  TMaker(const TMakeOptions& options, std::ostream& out, std::ostream& err)
+      : FOptions(options), FOut(out), FErr(err) {}
+  ~TMaker() {
+    if (!FWork.isEmpty()) QDir(FWork).removeRecursively();
+  }
+  int Run();
+
+private:
+  void Error(int line, int column, const std::string& text, const std::string& question = "") {
+    FErrors.push_back({line, column, text, question});
+  }
+  std::optional<QString> ReadSource(int& status);
+  std::string Encode(const TSourceText& text);
+  QImage Photo(const TSourceText& picture);
+  void CheckText(const TSourceQuestion& question);
+  void Prepare(const TSource& source);
+  int PrepareTarget();
+  void RemoveLeftovers();
+  int Draw(const TSource& source);
+  int WriteQuestionFile();
+  int Finish();
+  int PrintErrors();
+  void PrintFindings(const TCheckReport& report, bool errorsOnly, std::ostream& to);
+  void WriteLauncher(const QString& folder);
+  const char* QuestionFileName() const {
+    return FOptions.Language == "uk" ? "vopruk.txt" : "voprru.txt";
+  }
+  std::string Where(int line, int column) const {
+    std::string where = FOptions.Source;
+    if (line > 0) where += ":" + std::to_string(line);
+    if (column > 0) where += ":" + std::to_string(column);
+    return where;
+  }
+  // A file of the new Ris folder by the name it will have in the teacher's folder; the work
+  // folder is no concern of hers.
+  QString Shown(const QString& name) const { return QDir(FFolder).filePath("Ris/" + name); }
+  int WriteFailed(int code, const QString& name) {
+    FErr << "velmor-quiz: " << WriteProblem(code, Shown(name)) << "\n";
+    return 2;
+  }
+
+  const TMakeOptions& FOptions;
+  std::ostream& FOut;
+  std::ostream& FErr;
+  std::vector<TError> FErrors;
+  std::vector<TQuestionOut> FQuestions;
+  QString FSourceFolder;
+  QString FFolder;  // as the teacher named it
+  QString FRis;
+  bool FRisExists = false;
+  QString FWork;  // the work folder while it exists
+  std::unique_ptr<QLockFile> FLock;
+  TAnswerCheck FAnswerCheck;
+};
+
+// The answer's Windows-1251 bytes, every "&" doubled so that the button shows it and takes it
+// as no shortcut mark.
+std::string TMaker::Encode(const TSourceText& text) {
+  std::string bytes;
+  int column = text.Column;
+  for (const char32_t c : text.Text.toUcs4()) {
+    // A variation selector only picks a form of the character before it; it has no place on
+    // a button, and the character it follows is reported on its own.
+    if ((c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF)) {
+      ++column;
+      continue;
+    }
+    unsigned char byte = Win1251Byte(c);
+    if (byte == 0 && c != 0) {
+      const char32_t nearest = Nearest(c);
+      const std::string what = "\"" + Character(c) + "\" (" + CodePoint(c) + ")";
+      if (nearest != 0 && FOptions.Substitute) {
+        FOut << Where(text.Line, column) << ": note: " << what << " written as \""
+             << Character(nearest) << "\" (" << CodePoint(nearest) << ")\n";
+        byte = Win1251Byte(nearest);
+      } else if (nearest != 0) {
+        Error(text.Line, column,
+              what + " is not in Windows-1251, the quiz's code page; the nearest it has is \"" +
+                  Character(nearest) + "\" (" + CodePoint(nearest) +
+                  "): write that, or give --substitute");
+      } else {
+        Error(text.Line, column,
+              what +
+                  " is not in Windows-1251, the quiz's code page, and has no near "
+                  "character there: leave it out");
+      }
+    }
+    if (byte == '&') bytes += '&';
+    if (byte != 0) bytes += static_cast<char>(byte);
+    ++column;
+  }
+  return bytes;
+}
+
+// Every character of the question's text must be one that its picture's font draws itself;
+// any other shows as an empty box.
+void TMaker::CheckText(const TSourceQuestion& question) {
+  for (const TSourceText& line : question.TextLines) {
+    const QList<uint> characters = line.Text.toUcs4();
+    for (const int index : UndrawableCharacters(line.Text)) {
+      const char32_t c = characters[index];
+      Error(line.Line, line.Column + index,
+            "\"" + Character(c) + "\" (" + CodePoint(c) + ") is not in the font of the picture (" +
+                QuestionFontFamily().toStdString() +
+                "): the pupil would see an empty box; leave it out or say it in words");
+    }
+  }
+}
+
+QImage TMaker::Photo(const TSourceText& picture) {
+  if (picture.Line == 0) return QImage();
+  const QString path = QDir(FSourceFolder).filePath(picture.Text);
+  std::string why;
+  // The photo is never drawn larger than the picture.
+  const QImage image = LoadPhoto(path, std::max(kQuestionWidth, kQuestionHeight), why);
+  if (image.isNull())
+    Error(picture.Line, picture.Column,
+          "cannot read the picture " + QDir::toNativeSeparators(path).toStdString() + ": " + why);
+  return image;
+}
+
+// What can be found without drawing: the answers as the quiz's buttons show them, and the
+// characters of the question texts.
+void TMaker::Prepare(const TSource& source) {
+  const int count = static_cast<int>(source.Questions.size());
+  const int digits = std::max(2, static_cast<int>(std::to_string(count).size()));
+  for (int q = 0; q < count; ++q) {
+    const TSourceQuestion& question = source.Questions[q];
+    TQuestionOut out;
+    out.PictureName =
+        FOptions.Language + QString("%1").arg(q + 1, digits, 10, QChar('0')).toStdString();
+    out.QuestionLine = question.Line;
+    out.Answers[0] = Encode(question.Right);
+    out.AnswerLines[0] = question.Right.Line;
+    std::vector<std::string> answers{out.Answers[0]};
+    for (int k = 0; k < 4 && k < int(question.Wrong.size()); ++k) {
+      out.Answers[k + 1] = Encode(question.Wrong[k]);
+      out.AnswerLines[k + 1] = question.Wrong[k].Line;
+      answers.push_back(out.Answers[k + 1]);
+    }
+    for (const TAnswerFinding& f : FAnswerCheck.Findings(answers)) {
+      if (f.Severity != TSeverity::Error) continue;
+      const int line = out.AnswerLines[f.Index] ? out.AnswerLines[f.Index] : question.Line;
+      Error(line, 0, f.Text + " [" + f.Kind + "]", "question " + std::to_string(q + 1) + ": ");
+    }
+    CheckText(question);
+    FQuestions.push_back(out);
+  }
+}
+
+// Removes the work folders that runs killed before their end left in the quiz folder: only
+// those that hold this tool's mark, and only while this run holds the folder's lock, so that
+// no running make loses its work.
+void TMaker::RemoveLeftovers() {
+  const QDir folder(FFolder);
+  for (const QFileInfo& entry :
+       folder.entryInfoList({QString(kWorkPrefix) + "*"}, QDir::Dirs | QDir::Hidden)) {
+    if (entry.isSymLink() || !QFileInfo(entry.filePath() + "/" + kWorkMarker).isFile()) continue;
+    QDir(entry.filePath()).removeRecursively();
+  }
+}
+
+// Makes the folder, takes its lock and makes the work folder, with the other files of an
+// existing Ris folder in it. Returns 0 or the exit status, with the error written.
+int TMaker::PrepareTarget() {
+  if (const int error = MakeFolders(FFolder)) {
+    FErr << "velmor-quiz: cannot make the folder " << FOptions.Folder << ": "
+         << WriteReason(error, QDir(FFolder).filePath("Ris")) << "\n";
+    return 2;
+  }
+  FRis = QDir(FFolder).filePath("Ris");
+  const QFileInfo risInfo(FRis);
+  FRisExists = risInfo.exists() || risInfo.isSymLink();
+  if (FRisExists && (!risInfo.isDir() || risInfo.isSymLink())) {
+    FErr << "velmor-quiz: " << FRis.toStdString() << " is not a folder; move it away first\n";
+    return 2;
+  }
+  if (FRisExists && !QFileInfo::exists(FRis + "/" + kMarker) && !FOptions.Force) {
+    FErr << "velmor-quiz: " << FRis.toStdString()
+         << " was not made by velmor-quiz; give --force to write into it anyway (its files "
+            "other than this language's question file and pictures are kept)\n";
+    return 2;
+  }
+
+  FLock = std::make_unique<QLockFile>(QDir(FFolder).filePath(kLockName));
+  // Only a lock whose process is gone is stale, however long a run takes.
+  FLock->setStaleLockTime(0);
+  if (!FLock->tryLock(0)) {
+    if (FLock->error() == QLockFile::LockFailedError) {
+      FErr << "velmor-quiz: another velmor-quiz make is writing into " << FOptions.Folder
+           << " now; wait until it has finished\n";
+    } else {
+      // The lock says only that it failed; a folder made in its place tells why.
+      const QString probe = QDir(FFolder).filePath(kWorkPrefix + QString("probe"));
+      const int error = MakeNewFolder(probe);
+      if (error == 0) QDir().rmdir(probe);
+      FErr << "velmor-quiz: " << WriteProblem(error, QDir(FFolder).filePath("Ris")) << "\n";
+    }
+    FLock.reset();
+    return 2;
+  }
+  RemoveLeftovers();
+
+  int error = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const QString name = kWorkPrefix + QString::number(QRandomGenerator::global()->generate(), 36);
+    const QString work = QDir(FFolder).filePath(name);
+    error = MakeNewFolder(work);
+    if (error == 0) {
+      FWork = work;
+      break;
+    }
+    if (!QFileInfo::exists(work)) break;
+  }
+  if (FWork.isEmpty()) return WriteFailed(error, QString());
+  if (const int markError = WriteNewFile(FWork + "/" + kWorkMarker,
+                                         "A work folder of velmor-quiz make; a later run removes "
+                                         "it when that run was stopped.\n"))
+    return WriteFailed(markError, QString());
+  if (const int risError = MakeNewFolder(FWork + "/Ris")) return WriteFailed(risError, QString());
+  if (FRisExists && !KeepOthers(FRis, FWork + "/Ris", QString::fromStdString(FOptions.Language))) {
+    FErr << "velmor-quiz: cannot keep the other files of " << FRis.toStdString()
+         << " in the new quiz: the disk may be full, or a file there may not be read\n";
+    return 2;
+  }
+  return 0;
+}
+
+// Draws the questions one at a time, and writes each picture while no error has been found;
+// after the first error it goes on only to find the others. Returns 0 or the exit status of a
+// failed write.
+int TMaker::Draw(const TSource& source) {
+  for (size_t q = 0; q < source.Questions.size(); ++q) {
+    const TSourceQuestion& question = source.Questions[q];
+    const QImage photo = Photo(question.Picture);
+    if (question.Picture.Line != 0 && photo.isNull()) continue;
+    QString why;
+    const std::optional<QImage> picture = RenderQuestion(question.Text, photo, why);
+    if (!picture) {
+      Error(question.Line, 0, "question " + std::to_string(q + 1) + ": " + why.toStdString());
+      continue;
+    }
+    if (FWork.isEmpty() || !FErrors.empty()) continue;
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(kJpegQuality);
+    const QString name = QString::fromStdString(FQuestions[q].PictureName) + ".jpg";
+    if (!writer.write(*picture)) {
+      FErr << "velmor-quiz: cannot make " << Shown(name).toStdString() << ": "
+           << writer.errorString().toStdString() << "\n";
+      return 2;
+    }
+    if (const int error = WriteNewFile(FWork + "/Ris/" + name, jpeg))
+      return WriteFailed(error, name);
+  }
+  return 0;
+}
+
+int TMaker::WriteQuestionFile() {
+  QByteArray text = QByteArray::number(int(FQuestions.size())) + "\r\n";
+  for (const TQuestionOut& q : FQuestions) {
+    text += QByteArray::fromStdString(q.PictureName) + "\r\n";
+    for (const std::string& answer : q.Answers) text += QByteArray::fromStdString(answer) + "\r\n";
+  }
+  const QString ris = FWork + "/Ris/";
+  if (const int error = WriteNewFile(ris + QuestionFileName(), text))
+    return WriteFailed(error, QuestionFileName());
+  // A Ris folder kept from an earlier run holds its mark already.
+  if (!QFileInfo::exists(ris + kMarker))
+    if (const int error = WriteNewFile(ris + kMarker, "This folder was made by velmor-quiz.\n"))
+      return WriteFailed(error, kMarker);
+  if (const int error = SyncFolder(ris)) return WriteFailed(error, QString());
+  return 0;
+}
+
+int TMaker::PrintErrors() {
+  std::stable_sort(FErrors.begin(), FErrors.end(),
+                   [](const TError& a, const TError& b) { return a.Line < b.Line; });
+  for (size_t i = 0; i < FErrors.size() && i < kMaxErrorsShown; ++i) {
+    const TError& e = FErrors[i];
+    FErr << Where(e.Line, e.Column) << ": " << e.Question << "error: " << e.Text << "\n";
+  }
+  if (FErrors.size() > kMaxErrorsShown)
+    FErr << "velmor-quiz: and " << FErrors.size() - kMaxErrorsShown << " more errors\n";
+  return 1;
+}
 void TMaker::PrintFindings(const TCheckReport& report, bool errorsOnly, std::ostream& to) {
   for (const TFinding& f : report.Findings) {
     if (errorsOnly && f.Severity != TSeverity::Error) continue;
@@ -262,7 +438,10 @@ void TMaker::PrintFindings(const TCheckReport& report, bool errorsOnly, std::ost
     if (ours && f.Question > 0 && f.Question <= int(FQuestions.size()) && f.Line >= 2) {
       const TQuestionOut& q = FQuestions[f.Question - 1];
       const int index = (f.Line - 2) % 6 - 1;
-      where = Where(index >= 0 ? q.AnswerLines[index] : q.QuestionLine, 0);
+      where = Where(index >= 0 && q.AnswerLines[index] ? q.AnswerLines[index] : q.QuestionLine, 0);
+    } else if (ours) {
+      // The count and the file as a whole are this run's making, from the source as a whole.
+      where = Where(0, 0);
     }
     to << where << ": " << (f.Question > 0 ? "question " + std::to_string(f.Question) + ": " : "")
        << (f.Severity == TSeverity::Error ? "error: " : "warning: ") << f.Text << " [" << f.Kind
@@ -304,77 +483,6 @@ std::string PutInPlace(const QString& made, const QString& ris, bool exists, con
 }
 #endif
 
-int TMaker::WriteFolder() {
-  const QString folder = QString::fromStdString(FOptions.Folder);
-  if (!QDir().mkpath(folder)) {
-    FErr << "velmor-quiz: cannot make the folder " << FOptions.Folder << "\n";
-    return 2;
-  }
-  const QString ris = QDir(folder).filePath("Ris");
-  const QFileInfo risInfo(ris);
-  const bool exists = risInfo.exists() || risInfo.isSymLink();
-  if (exists && (!risInfo.isDir() || risInfo.isSymLink())) {
-    FErr << "velmor-quiz: " << ris.toStdString() << " is not a folder; move it away first\n";
-    return 2;
-  }
-  if (exists && !QFileInfo::exists(ris + "/" + kMarker) && !FOptions.Force) {
-    FErr << "velmor-quiz: " << ris.toStdString()
-         << " was not made by velmor-quiz; give --force to write into it anyway (its files "
-            "other than this language's question file and pictures are kept)\n";
-    return 2;
-  }
-
-  QTemporaryDir work(QDir(folder).filePath(".velmor-quiz-XXXXXX"));
-  if (!work.isValid()) {
-    FErr << "velmor-quiz: cannot write into " << FOptions.Folder << ": "
-         << work.errorString().toStdString() << "\n";
-    return 2;
-  }
-  const QString newRis = work.filePath("Ris");
-  if (!QDir().mkpath(newRis) ||
-      (exists && !KeepOthers(ris, newRis, QString::fromStdString(FOptions.Language)))) {
-    FErr << "velmor-quiz: cannot prepare the new folder in " << work.path().toStdString() << "\n";
-    return 2;
-  }
-  if (!WriteFiles(newRis)) return 2;
-
-  TCheckReport report;
-  try {
-    report = CheckFolder(work.path().toStdString());
-  } catch (const TCheckFailure& failure) {
-    FErr << "velmor-quiz: " << failure.Text << "\n";
-    return 2;
-  }
-  // Errors in the other language's files are the teacher's to fix there; this run answers for
-  // the files it wrote.
-  const std::string ownFile = std::string("Ris/") + QuestionFileName();
-  const bool ownErrors = std::any_of(
-      report.Findings.begin(), report.Findings.end(),
-      [&](const TFinding& f) { return f.Severity == TSeverity::Error && f.File == ownFile; });
-  if (ownErrors) {
-    PrintFindings(report, true, FErr);
-    FErr << "velmor-quiz: the quiz made would have errors; " << ris.toStdString()
-         << " is left as it was\n";
-    return 1;
-  }
-
-  if (const std::string reason = PutInPlace(newRis, ris, exists, work.filePath("old"));
-      !reason.empty()) {
-    FErr << "velmor-quiz: cannot put the new folder in place of " << ris.toStdString() << ": "
-         << reason << "\n";
-    return 2;
-  }
-  PrintFindings(report, false, FOut);
-  const TFileSummary& summary = report.Files[FOptions.Language == "uk" ? 0 : 1];
-  FOut << QDir::cleanPath(ris).toStdString() << "/"
-       << QFileInfo(QString::fromStdString(summary.File)).fileName().toStdString() << ": "
-       << summary.Questions << (summary.Questions == 1 ? " question" : " questions")
-       << ", pictures " << FQuestions.front().PictureName << ".jpg to "
-       << FQuestions.back().PictureName << ".jpg; checked, no errors\n";
-  if (FOptions.Launcher) WriteLauncher(folder);
-  return 0;
-}
-
 // A value of a desktop entry: backslashes, line breaks and tabs escaped.
 QString DesktopValue(const QString& text) {
   QString value;
@@ -406,6 +514,28 @@ QString ExecArgument(const QString& argument) {
   return DesktopValue(quoted);
 }
 
+// The name under which the install lays out the quiz's icon.
+const char kIconName[] = "org.velmor.velmor";
+
+// The velmor that the menu entry starts: the installed one when there is one, else the one
+// built beside this tool, which the entry needs for as long as the build folder is there.
+QString LauncherProgram(std::ostream& out) {
+  const QString toolFolder = QDir(QCoreApplication::applicationDirPath()).canonicalPath();
+  const QString beside = toolFolder + "/velmor";
+  // CMake builds both programs into the build folder's top, beside its cache.
+  const bool built = QFileInfo::exists(toolFolder + "/CMakeCache.txt");
+  if (!built && QFileInfo(beside).isExecutable()) return beside;
+  QStringList path = qEnvironmentVariable("PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts);
+  path.removeIf([&](const QString& entry) { return QDir(entry).canonicalPath() == toolFolder; });
+  const QString installed = QStandardPaths::findExecutable("velmor", path);
+  if (!installed.isEmpty()) return installed;
+  if (!QFileInfo(beside).isExecutable()) return "velmor";
+  out << "note: the menu entry starts " << beside.toStdString()
+      << ", in the build folder: it stops working when that folder goes; install the quiz and "
+         "run make --launcher again to let it start the installed one\n";
+  return beside;
+}
+
 void TMaker::WriteLauncher(const QString& folder) {
   const QString absolute = QFileInfo(folder).canonicalFilePath();
   QString data = qEnvironmentVariable("XDG_DATA_HOME");
@@ -414,8 +544,7 @@ void TMaker::WriteLauncher(const QString& folder) {
   const QString id = QString::fromLatin1(
       QCryptographicHash::hash(absolute.toUtf8(), QCryptographicHash::Sha1).toHex().left(12));
   const QString path = applications + "/velmor-quiz-" + id + ".desktop";
-  const QString beside = QCoreApplication::applicationDirPath() + "/velmor";
-  const QString program = QFileInfo(beside).isExecutable() ? beside : "velmor";
+  const QString program = LauncherProgram(FOut);
   const QString entry =
       "[Desktop Entry]\n"
       "Type=Application\n"
@@ -431,61 +560,133 @@ void TMaker::WriteLauncher(const QString& folder) {
       "Path=" +
       DesktopValue(absolute) +
       "\n"
-      "Icon=velmor\n"
+      "Icon=" +
+      QString(kIconName) +
+      "\n"
       "Terminal=false\n"
       "Categories=Education;\n";
-  if (!QDir().mkpath(applications) || !WriteBytes(path, entry.toUtf8())) {
+  QSaveFile file(path);
+  if (MakeFolders(applications) != 0 || !file.open(QIODevice::WriteOnly) ||
+      file.write(entry.toUtf8()) != entry.toUtf8().size() || !file.commit()) {
     FErr << "velmor-quiz: cannot write the menu entry " << path.toStdString() << "\n";
     return;
   }
   FOut << "menu entry: " << path.toStdString() << "\n";
 }
 
-// The source as text; its first byte that is not UTF-8 is an error of its own.
-std::optional<QString> ReadSource(const std::string& path, std::ostream& err, int& status) {
-  QFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::ReadOnly)) {
-    err << "velmor-quiz: cannot read " << path << ": " << file.errorString().toStdString() << "\n";
-    status = 2;
+// The source as text, read whole within its limit; a source that is not UTF-8 is an error of
+// its own.
+std::optional<QString> TMaker::ReadSource(int& status) {
+  long long size = 0;
+  int error = 0;
+  const std::optional<QByteArray> bytes =
+      ReadTeacherFile(QFile::encodeName(QString::fromStdString(FOptions.Source)).toStdString(),
+                      kMaxSourceBytes, size, error);
+  status = 2;
+  if (!bytes) {
+    FErr << "velmor-quiz: cannot read " << FOptions.Source << ": " << SystemText(error) << "\n";
     return std::nullopt;
   }
-  const QByteArray bytes = file.readAll();
-  const QList<QByteArray> lines = bytes.split('\n');
+  status = 1;
+  if (bytes->isEmpty() && size > 0) {
+    FErr << FOptions.Source << ": error: the source has " << size / 1024
+         << " KB; a quiz of at most 255 questions takes far less than its limit of "
+         << kMaxSourceBytes / (1024 * 1024) << " MB: is this the right file?\n";
+    return std::nullopt;
+  }
+  if (bytes->startsWith("\xFF\xFE") || bytes->startsWith("\xFE\xFF") ||
+      (bytes->size() > 1 && bytes->contains('\0'))) {
+    FErr << FOptions.Source
+         << ":1: error: the source is UTF-16 text (what Notepad calls \"Unicode\"); save it as "
+            "UTF-8 (in Notepad: Save as, Encoding \"UTF-8\")\n";
+    return std::nullopt;
+  }
+  const QList<QByteArray> lines = bytes->split('\n');
   for (int i = 0; i < lines.size(); ++i) {
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString line = decoder.decode(lines[i]);
     if (decoder.hasError()) {
-      err << path << ":" << i + 1
-          << ": error: this line is not UTF-8 text; save the source as UTF-8 (Unicode)\n";
-      status = 1;
+      FErr << FOptions.Source << ":" << i + 1
+           << ": error: this line is not UTF-8 text; save the source as UTF-8 (in Notepad: Save "
+              "as, Encoding \"UTF-8\")\n";
       return std::nullopt;
     }
   }
-  return QString::fromUtf8(bytes);
+  status = 0;
+  return QString::fromUtf8(*bytes);
+}
+
+// Checks the new Ris folder in full, as `check` does, and only then puts it in place.
+int TMaker::Finish() {
+  if (const int status = WriteQuestionFile()) return status;
+  TCheckReport report;
+  try {
+    report = CheckFolder(FWork.toStdString());
+  } catch (const TCheckFailure& failure) {
+    FErr << "velmor-quiz: " << failure.Text << "\n";
+    return 2;
+  }
+  // Errors in the other language's files are the teacher's to fix there; this run answers for
+  // the files it wrote.
+  const std::string ownFile = std::string("Ris/") + QuestionFileName();
+  const bool ownErrors = std::any_of(
+      report.Findings.begin(), report.Findings.end(),
+      [&](const TFinding& f) { return f.Severity == TSeverity::Error && f.File == ownFile; });
+  if (ownErrors) {
+    PrintFindings(report, true, FErr);
+    FErr << "velmor-quiz: the quiz made would have errors; " << FRis.toStdString()
+         << " is left as it was\n";
+    return 1;
+  }
+
+  if (const std::string reason = PutInPlace(FWork + "/Ris", FRis, FRisExists, FWork + "/old");
+      !reason.empty()) {
+    FErr << "velmor-quiz: cannot put the new folder in place of " << FRis.toStdString() << ": "
+         << reason << "\n";
+    return 2;
+  }
+  if (const int error = SyncFolder(FFolder)) return WriteFailed(error, QString());
+  PrintFindings(report, false, FOut);
+  const TFileSummary& summary = report.Files[FOptions.Language == "uk" ? 0 : 1];
+  FOut << QDir::cleanPath(FRis).toStdString() << "/"
+       << QFileInfo(QString::fromStdString(summary.File)).fileName().toStdString() << ": "
+       << summary.Questions << (summary.Questions == 1 ? " question" : " questions")
+       << ", pictures " << FQuestions.front().PictureName << ".jpg to "
+       << FQuestions.back().PictureName << ".jpg; checked, no errors\n";
+  if (FOptions.Launcher) WriteLauncher(FFolder);
+  return 0;
 }
 
 int TMaker::Run() {
   int status = 0;
-  const std::optional<QString> text = ReadSource(FOptions.Source, FErr, status);
+  const std::optional<QString> text = ReadSource(status);
   if (!text) return status;
   FSourceFolder = QFileInfo(QString::fromStdString(FOptions.Source)).absolutePath();
+  FFolder = QString::fromStdString(FOptions.Folder);
   if (QuestionFontFamily().isEmpty()) {
     FErr << "velmor-quiz: no Cyrillic font to draw the questions: install fonts-liberation2\n";
     return 2;
   }
   const TSource source = ParseSource(*text, FOptions.Format);
   for (const TSourceError& e : source.Errors) Error(e.Line, e.Column, e.Text);
-  if (FErrors.empty()) Convert(source);
-  if (!FErrors.empty()) {
-    std::stable_sort(FErrors.begin(), FErrors.end(),
-                     [](const TError& a, const TError& b) { return a.Line < b.Line; });
-    for (const TError& e : FErrors)
-      FErr << Where(e.Line, e.Column) << ": error: " << e.Text << "\n";
-    return 1;
+  const int count = static_cast<int>(source.Questions.size());
+  // The limit comes before any work: a source of thousands of questions is refused at once.
+  if (count > kMaxQuestions) {
+    Error(source.Questions[kMaxQuestions].Line, 0,
+          "question " + std::to_string(kMaxQuestions + 1) + " of " + std::to_string(count) +
+              ": the quiz counts its questions in 8 bits, up to 255; split the questions into "
+              "two quizzes");
+    return PrintErrors();
   }
-  return WriteFolder();
+  if (count == 0 && FErrors.empty())
+    Error(0, 0, "the source holds no question; a question begins with \"?\"");
+  Prepare(source);
+  if (FErrors.empty())
+    if (const int status = PrepareTarget()) return status;
+  if (const int status = Draw(source)) return status;
+  if (!FErrors.empty()) return PrintErrors();
+  return Finish();
 }
-
 }  // namespace
 
 int MakeQuiz(const TMakeOptions& options, std::ostream& out, std::ostream& err) {

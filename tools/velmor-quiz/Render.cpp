@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRawFont>
 
 namespace {
 
@@ -129,4 +130,17 @@ std::optional<QImage> RenderQuestion(const QStringList& lines, const QImage& pho
   painter.setPen(QColor(0, 0, 64));
   painter.drawText(layout->Text, kTextFlags, text);
   return image;
+}
+
+std::vector<int> UndrawableCharacters(const QString& text) {
+  // The font as Qt resolves it for the picture; the raw font answers for its own glyphs only.
+  const QRawFont font = QRawFont::fromFont(TextFont(kMaxTextPixels));
+  std::vector<int> missing;
+  const QList<uint> characters = text.toUcs4();
+  for (int i = 0; i < characters.size(); ++i) {
+    const uint c = characters[i];
+    if (c < 0x20 || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF)) continue;
+    if (!font.supportsCharacter(c)) missing.push_back(i);
+  }
+  return missing;
 }

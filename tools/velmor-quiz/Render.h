@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 // The question pictures that `make` draws: 227 x 209 pixels, the size of the quiz's question
 // area, so that the quiz stretches nothing.
@@ -21,3 +22,9 @@ std::optional<QImage> RenderQuestion(const QStringList& text, const QImage& phot
 // The family the question text is drawn in, or an empty text when no Cyrillic font from Debian's
 // fonts-liberation2 or fonts-dejavu-core is installed.
 QString QuestionFontFamily();
+
+// The characters of Text, by their index in its UCS-4 form, that the font of the question
+// text has no glyph of its own for: another font would stand in for them, or an empty box.
+// Variation selectors, which only choose between forms of the character before them, and
+// control characters need none.
+std::vector<int> UndrawableCharacters(const QString& Text);

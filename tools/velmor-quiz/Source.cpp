@@ -60,7 +60,10 @@ TSource ParseVelmor(const QStringList& lines) {
       current = &source.Questions.back();
       current->Line = number;
       const TSourceText text = After(line, number, lead + 1);
-      if (!text.Text.isEmpty()) current->Text << text.Text;
+      if (!text.Text.isEmpty()) {
+        current->Text << text.Text;
+        current->TextLines.push_back(text);
+      }
       answersBegun = false;
       continue;
     }
@@ -104,6 +107,7 @@ TSource ParseVelmor(const QStringList& lines) {
       continue;
     }
     current->Text << line.trimmed();
+    current->TextLines.push_back({line.trimmed(), number, ColumnOf(line, lead)});
   }
   for (const TSourceQuestion& q : source.Questions) {
     if (q.Text.isEmpty()) source.Errors.push_back({q.Line, 0, "this question has no text"});
@@ -125,8 +129,12 @@ TSource ParseAiken(const QStringList& lines) {
     q.Line = i + 1;
     // The question: every line up to the first option.
     while (i < lines.size() && !lines[i].trimmed().isEmpty() &&
-           !kAikenOption.match(lines[i]).hasMatch() && !kAikenAnswer.match(lines[i]).hasMatch())
-      q.Text << lines[i++].trimmed();
+           !kAikenOption.match(lines[i]).hasMatch() && !kAikenAnswer.match(lines[i]).hasMatch()) {
+      q.Text << lines[i].trimmed();
+      q.TextLines.push_back(
+          {lines[i].trimmed(), i + 1, ColumnOf(lines[i], LeadingBlanks(lines[i]))});
+      ++i;
+    }
     std::vector<std::pair<QChar, TSourceText>> options;
     while (i < lines.size()) {
       const QRegularExpressionMatch m = kAikenOption.match(lines[i]);
@@ -148,10 +156,12 @@ TSource ParseAiken(const QStringList& lines) {
     ++i;
     if (q.Text.isEmpty()) source.Errors.push_back({q.Line, 0, "this question has no text"});
     if (options.size() != 5) {
-      source.Errors.push_back({q.Line, 0,
-                               "this question has " + std::to_string(options.size()) +
-                                   " options; the quiz needs exactly five (one right, four "
-                                   "wrong)"});
+      source.Errors.push_back(
+          {q.Line, 0,
+           "this question has " + std::to_string(options.size()) +
+               " options; the quiz needs exactly five (one right, four "
+               "wrong)" +
+               (options.size() == 4 ? "; add a fifth option, a wrong answer" : "")});
       continue;
     }
     for (const auto& [key, text] : options) {

@@ -16,9 +16,10 @@ struct TSourceText {
 };
 
 struct TSourceQuestion {
-  int Line = 0;         // where the question begins
-  QStringList Text;     // the question's lines
-  TSourceText Picture;  // empty when the question has none
+  int Line = 0;                        // where the question begins
+  QStringList Text;                    // the question's lines
+  std::vector<TSourceText> TextLines;  // the same lines with where each begins
+  TSourceText Picture;                 // empty when the question has none
   TSourceText Right;
   std::vector<TSourceText> Wrong;
 };

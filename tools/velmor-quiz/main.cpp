@@ -5,6 +5,7 @@
 #include "platform/RunTime.h"
 
 #include <QApplication>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -125,6 +126,11 @@ int main(int argc, char** argv) {
   if (command != "check" && command != "make")
     return UsageError("unknown command \"" + command + "\"");
 
+#ifndef _WIN32
+  // A write beyond the session's file-size limit then fails with an error that make reports,
+  // instead of ending the tool without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
   auto application = MakeApplication(argc, argv);
   try {
     return command == "check" ? Check(args) : Make(args);

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+// Where a JPEG stream's data runs out before its end-of-image marker, found by decoding it to
+// its end with libjpeg: the rows decoded before (at the smallest scale), of how many. Nothing
+// when the stream is whole, or when libjpeg rejects it outright (the quiz's own decoder then
+// reports it).
+struct TJPEGEarlyEnd {
+  int Rows = 0;
+  int Height = 0;
+  bool Progressive = false;
+};
+
+std::optional<TJPEGEarlyEnd> FindJPEGEarlyEnd(const unsigned char* Data, size_t Size);

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Photo.h"
+
+#include "Files.h"
+#include "platform/Exceptions.h"
+#include "platform/JPEGImage.h"
+#include "platform/Win1251.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QTransform>
+
+namespace {
+
+// Turns the decoded pixels as the EXIF orientation says, in the order Qt's reader applies it:
+// a mirror and a flip first, then a quarter turn to the right.
+QImage Oriented(QImage Image, QImageIOHandler::Transformations Turn) {
+  if (Turn == QImageIOHandler::TransformationRotate270)
+    return Image.transformed(QTransform().rotate(270));
+  Image = Image.mirrored(Turn & QImageIOHandler::TransformationMirror,
+                         Turn & QImageIOHandler::TransformationFlip);
+  if (Turn & QImageIOHandler::TransformationRotate90)
+    Image = Image.transformed(QTransform().rotate(90));
+  return Image;
+}
+
+std::string Size(const QSize& Size) {
+  return std::to_string(Size.width()) + " × " + std::to_string(Size.height());
+}
+
+QImage LoadJPEG(const QString& Path, int MinSide, QImageIOHandler::Transformations Turn,
+                std::string& Why) {
+  long long size = 0;
+  int error = 0;
+  const std::optional<QByteArray> bytes =
+      ReadTeacherFile(QFile::encodeName(Path).toStdString(), kJPEGMaxFileBytes, size, error);
+  if (!bytes) {
+    Why = SystemText(error);
+    return QImage();
+  }
+  if (bytes->isEmpty() && size > 0) {
+    Why = "the file has " + std::to_string(size / (1024 * 1024)) +
+          " MB; the largest photo file taken has " +
+          std::to_string(kJPEGMaxFileBytes / (1024 * 1024)) + " MB";
+    return QImage();
+  }
+  try {
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes->constData());
+    return Oriented(DecodeJPEG(data, static_cast<size_t>(bytes->size()), MinSide, MinSide), Turn);
+  } catch (const Exception& failure) {
+    Why = Win1251ToUnicode(failure.Message()).toStdString();
+    return QImage();
+  }
+}
+
+}  // namespace
+
+QImage LoadPhoto(const QString& Path, int MinSide, std::string& Why) {
+  QImageReader reader(Path);
+  const QSize size = reader.size();
+  if (size.isValid() && static_cast<long long>(size.width()) * size.height() > kPhotoMaxPixels) {
+    Why = "the photo is " + Size(size) + " pixels; the largest that the quiz shows is " +
+          Size(QSize(16384, 12288)) + ": make it smaller";
+    return QImage();
+  }
+  const QImageIOHandler::Transformations turn = reader.transformation();
+  if (reader.format() == "jpeg") return LoadJPEG(Path, MinSide, turn, Why);
+
+  // Qt refuses pictures above its allocation limit; a photo of the largest size allowed, in
+  // the widest format Qt decodes to (8 bytes a pixel), must still read.
+  if (size.isValid()) {
+    const long long bytes = static_cast<long long>(size.width()) * size.height() * 8;
+    QImageReader::setAllocationLimit(
+        std::max(QImageReader::allocationLimit(), int(bytes / (1024 * 1024)) + 1));
+  }
+  reader.setAutoTransform(true);
+  QImage image = reader.read();
+  if (image.isNull()) {
+    Why = reader.errorString().toStdString();
+    return image;
+  }
+  // Only a few times the drawn size is kept, so that one photo at a time stays small.
+  const QSize kept =
+      image.size().scaled(QSize(MinSide, MinSide) * 4, Qt::KeepAspectRatioByExpanding);
+  if (kept.width() < image.width())
+    image = image.scaled(kept, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  return image;
+}
