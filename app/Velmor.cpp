@@ -4,8 +4,41 @@
 #include "platform/ErrorBox.h"
 #include "platform/RunTime.h"
 
+#include <QStringList>
+#include <QtGlobal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+
+#ifndef _WIN32
+namespace {
+
+// Qt ends the program with an abort and a long text when its platform plugin finds no display
+// to connect to; a pupil's or teacher's terminal gets one line and the exit status 1 instead.
+// Windows always has its desktop. The plugin's notes before that end are held back, and shown
+// only when the window system starts after all.
+QStringList HeldNotes;
+
+void NoDisplay(QtMsgType Type, const QMessageLogContext&, const QString& Message) {
+  if (Type != QtFatalMsg) {
+    HeldNotes << Message;
+    return;
+  }
+  const char* display = std::getenv("DISPLAY");
+  if (display && *display)
+    std::fprintf(stderr,
+                 "velmor: cannot open a window: the display %s cannot be reached; start the quiz "
+                 "from the desktop\n",
+                 display);
+  else
+    std::fprintf(stderr,
+                 "velmor: cannot open a window: there is no display (DISPLAY is not set); start "
+                 "the quiz from the desktop\n");
+  std::_Exit(1);
+}
+
+}  // namespace
+#endif
 
 int main(int argc, char** argv) {
   // The quiz takes no arguments; these two answer before any window or display is needed, and
@@ -20,7 +53,14 @@ int main(int argc, char** argv) {
                         "Ris/voprru.txt below the current folder");
     return 0;
   }
+#ifndef _WIN32
+  const QtMessageHandler previous = qInstallMessageHandler(NoDisplay);
+#endif
   TApplication application(argc, argv);
+#ifndef _WIN32
+  qInstallMessageHandler(previous);
+  for (const QString& note : HeldNotes) std::fprintf(stderr, "%s\n", qPrintable(note));
+#endif
   application.Initialize();
   if (!Guarded([&application] { application.CreateForm(Form1); })) return 1;
   return application.Run();
