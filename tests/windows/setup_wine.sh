@@ -8,9 +8,12 @@
 # the prefix's files and registry as they were before the install, apart from what Wine
 # changes by itself.
 #
-# usage: setup_wine.sh SETUP_EXE WORK_DIR [VERSION]
+# usage: setup_wine.sh SETUP_EXE WORK_DIR [VERSION [XWINDOW]]
 # VERSION (default: the project version in CMakeLists.txt) is what `velmor --version` and the
-# Uninstall key must show. WORK_DIR gets the prefix, a private home and the snapshots.
+# Uninstall key must show. WORK_DIR gets the prefix, a private home and the snapshots. With the
+# xwindow helper of the X smoke tests (and Xvfb and xdotool), the Start-menu shortcut is also
+# opened as a click in the menu would, on a private X display, and its quiz started: the first
+# question of the installed sample must show.
 set -uo pipefail
 if [ $# -lt 2 ]; then
   echo "usage: $0 SETUP_EXE WORK_DIR [VERSION]" >&2
@@ -28,6 +31,7 @@ setup=$(realpath "$1")
 work=$2
 version=${3:-$(sed -n 's/^project(Velmor VERSION \([0-9.]*\).*/\1/p' \
   "$(dirname "$0")/../../CMakeLists.txt")}
+xwindow=${4:+$(realpath "$4")}
 [ -f "$setup" ] || {
   echo "FAIL: no setup program $1"
   exit 1
@@ -55,7 +59,8 @@ mkdir "$work/home" || fail "cannot make $work/home"
 export WINEPREFIX=$work/prefix HOME=$work/home WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree=d;mshtml=d;winemenubuilder.exe=d"
 unset DISPLAY WAYLAND_DISPLAY
-trap 'wineserver -k 2>/dev/null' EXIT
+XVFB_PID=
+trap 'wineserver -k 2>/dev/null; [ -z "$XVFB_PID" ] || kill "$XVFB_PID" 2>/dev/null' EXIT
 
 # Waits, up to a deadline, until every program in the prefix has ended and the wineserver has
 # written the registry files and quit.
@@ -165,6 +170,56 @@ settle "cmd"
 snapshot "$work/before"
 ok "fresh Wine prefix in $WINEPREFIX"
 
+# Opens the Start-menu shortcut (a Windows path) as the shell does, on a private X display, in
+# a folder without Ris: the quiz finds its questions only in the working folder the shortcut
+# names. Ticks Uk and presses the start button; the middle of the title picture must give way
+# to the first question's picture, which shows only when the question file was found.
+start_from_menu() {
+  local mode=$1 menu=$2 display window deadline before=$work/menu-$1-title.png after
+  after=$work/menu-$1-question.png
+  : >"$work/display"
+  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  XVFB_PID=$!
+  deadline=$((SECONDS + 20))
+  until display=$(grep -o '^[0-9][0-9]*' "$work/display"); do
+    ((SECONDS < deadline)) || fail "$mode: Xvfb did not start"
+    sleep 0.1
+  done
+  mkdir -p "$work/elsewhere"
+  (cd "$work/elsewhere" && DISPLAY=:$display wine start "$menu") >"$work/menu-$mode.log" 2>&1
+  deadline=$((SECONDS + 30))
+  until window=$(DISPLAY=:$display xdotool search --onlyvisible --name '^Velmor$' 2>/dev/null |
+    head -n 1) && [ -n "$window" ]; do
+    ((SECONDS < deadline)) || fail "$mode: no quiz window within 30 s of opening $menu"
+    sleep 0.2
+  done
+  export DISPLAY=:$display
+  "$xwindow" sync "$window" 10000 || fail "$mode: the quiz from the menu does not answer"
+  "$xwindow" grab "$window" "$before" >/dev/null || fail "$mode: cannot grab the quiz's window"
+  # No window manager gives the focus: a click on the window's background does; Space ticks
+  # Uk, the first control; then the start button.
+  xdotool mousemove --window "$window" 68 405 click 1 key space
+  "$xwindow" sync "$window" 10000 || fail "$mode: the quiz does not answer"
+  xdotool mousemove --window "$window" 134 406 click 1
+  deadline=$((SECONDS + 20))
+  local changed=0
+  while ((changed < 2000)); do
+    ((SECONDS < deadline)) || fail "$mode: the first question did not show ($after)"
+    sleep 0.2
+    "$xwindow" sync "$window" 10000 || fail "$mode: the quiz does not answer"
+    "$xwindow" grab "$window" "$after" >/dev/null || fail "$mode: cannot grab the quiz's window"
+    changed=$("$xwindow" diff "$before" "$after" "picture=70,90,140,80" | awk '{print $2}')
+  done
+  "$xwindow" close "$window" || fail "$mode: cannot ask the quiz to close"
+  settle "the quiz from the menu"
+  kill "$XVFB_PID" 2>/dev/null
+  wait "$XVFB_PID" 2>/dev/null
+  XVFB_PID=
+  unset DISPLAY
+  rm -rf "$work/elsewhere"
+  ok "$mode: the Start-menu shortcut started the quiz in the installed sample ($changed pixels of the title gave way to question 1)"
+}
+
 # One silent install, its checks, and the uninstall.
 #   mode: current or all; options: the setup's arguments; installs: how often to run it
 cycle() {
@@ -262,6 +317,7 @@ cycle() {
   rc=$?
   [ "$rc" = 0 ] || fail "$mode: velmor-quiz.exe check on the installed sample exited with $rc: $output"
   ok "$mode: the installed velmor.exe is $version and the installed sample checks clean"
+  [ -z "$xwindow" ] || start_from_menu "$mode" "$menu"
 
   # The uninstaller copies itself to $TEMP and returns at once; the copy removes the folder.
   run "$dir\\uninstall.exe" /S >"$work/uninstall-$mode.log"
