@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # velmor --version and --help: one line on standard output, nothing on standard error, status 0,
-# with no display at all (they answer before the window system is touched).
+# with no display at all (they answer before the window system is touched); velmor itself then
+# one line on standard error and status 1.
 #
 # usage: command_line.sh <velmor>
 set -uo pipefail
@@ -33,4 +34,16 @@ for c in "${cases[@]}"; do
     echo "ok: velmor $args"
   fi
 done
+
+# Without a display the quiz says so in one line and ends with status 1, not with Qt's abort.
+(cd "$work" && env -i PATH=/usr/bin:/bin "$velmor" >"$work/out" 2>"$work/err")
+status=$?
+if [ "$status" -ne 1 ] || [ -s "$work/out" ] || [ "$(wc -l <"$work/err")" -ne 1 ] ||
+  ! grep -q '^velmor: cannot open a window: there is no display' "$work/err"; then
+  echo "FAIL: velmor without a display: status $status, stderr:"
+  cat "$work/err"
+  failed=1
+else
+  echo "ok: velmor without a display"
+fi
 exit $failed
