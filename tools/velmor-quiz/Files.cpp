@@ -44,7 +44,14 @@ QString ExistingPart(const QString& Path, bool& IsFile) {
 
 }  // namespace
 
-std::string SystemText(int Code) { return Win1251ToUnicode(SystemErrorText(Code)).toStdString(); }
+std::string SystemText(int Code) {
+#ifdef _WIN32
+  return Win1251ToUnicode(SystemErrorText(Code)).toStdString();
+#else
+  // The C library's texts come in the locale's own encoding.
+  return QString::fromLocal8Bit(SystemErrorText(Code).c_str()).toStdString();
+#endif
+}
 
 std::optional<QByteArray> ReadTeacherFile(const std::string& Path, long long MaxBytes,
                                           long long& Size, int& Error) {

@@ -579,9 +579,8 @@ void TMaker::WriteLauncher(const QString& folder) {
 std::optional<QString> TMaker::ReadSource(int& status) {
   long long size = 0;
   int error = 0;
-  const std::optional<QByteArray> bytes =
-      ReadTeacherFile(QFile::encodeName(QString::fromStdString(FOptions.Source)).toStdString(),
-                      kMaxSourceBytes, size, error);
+  const std::optional<QByteArray> bytes = ReadTeacherFile(
+      PathBytes(QString::fromStdString(FOptions.Source)), kMaxSourceBytes, size, error);
   status = 2;
   if (!bytes) {
     FErr << "velmor-quiz: cannot read " << FOptions.Source << ": " << SystemText(error) << "\n";

@@ -4,6 +4,7 @@
 #include "Files.h"
 #include "platform/Exceptions.h"
 #include "platform/JPEGImage.h"
+#include "platform/PlainFile.h"
 #include "platform/Win1251.h"
 
 #include <QFile>
@@ -33,7 +34,7 @@ QImage LoadJPEG(const QString& Path, int MinSide, QImageIOHandler::Transformatio
   long long size = 0;
   int error = 0;
   const std::optional<QByteArray> bytes =
-      ReadTeacherFile(QFile::encodeName(Path).toStdString(), kJPEGMaxFileBytes, size, error);
+      ReadTeacherFile(PathBytes(Path), kJPEGMaxFileBytes, size, error);
   if (!bytes) {
     Why = SystemText(error);
     return QImage();
