@@ -10,9 +10,9 @@
 //     prints the mean difference per colour channel (0 to 255) between that rectangle of the
 //     picture and the reference picture scaled smoothly to the rectangle's size.
 //   smoke_xwindow read <picture.png> <x>,<y>,<w>,<h>:<r>,<g>,<b> <family> <pixels> <candidate>...
-//     prints which candidate text, drawn bold in that font and centred in the rectangle, best
-//     matches the pixels of that colour there: a reading of a caption that does not rely on
-//     the program's own drawing code.
+//     prints which candidate text, drawn bold in that font with its ink centred on the ink
+//     there, best matches the pixels of that colour there: a reading of a caption that does
+//     not rely on the program's own drawing code.
 //   smoke_xwindow sync <window-id> [<timeout-ms>]
 //     pings the window's event loop as a window manager does (_NET_WM_PING) and waits for the
 //     answers; fails when none comes in time. Three round trips in a row, so that the input
@@ -250,8 +250,19 @@ int Read(int argc, char** argv) {
   font.setBold(true);
   const QSize size = area.Area.size();
   auto inked = [&](const QImage& image, QPoint origin, int x, int y) {
+    if (x < 0 || y < 0 || x >= size.width() || y >= size.height()) return false;
     return image.pixel(origin.x() + x, origin.y() + y) == area.Colour;
   };
+  // The centre of the pixels in the colour: another system's text layout places a caption a
+  // few pixels away, so each candidate is compared with its ink centred on the picture's.
+  auto inkCentre = [&](const QImage& image, QPoint origin) {
+    QRect box;
+    for (int y = 0; y < size.height(); ++y)
+      for (int x = 0; x < size.width(); ++x)
+        if (inked(image, origin, x, y)) box |= QRect(x, y, 1, 1);
+    return box.isEmpty() ? QPoint(size.width() / 2, size.height() / 2) : box.center();
+  };
+  const QPoint pictureCentre = inkCentre(picture, area.Area.topLeft());
   QString best;
   long bestScore = -1;
   for (int i = 6; i < argc; ++i) {
@@ -265,10 +276,12 @@ int Read(int argc, char** argv) {
       painter.drawText(drawn.rect(), Qt::AlignCenter | Qt::TextSingleLine, text);
     }
     // Pixels that one picture has in the colour and the other has not.
+    const QPoint shift = inkCentre(drawn, QPoint(0, 0)) - pictureCentre;
     long score = 0;
     for (int y = 0; y < size.height(); ++y)
       for (int x = 0; x < size.width(); ++x)
-        score += inked(picture, area.Area.topLeft(), x, y) != inked(drawn, QPoint(0, 0), x, y);
+        score += inked(picture, area.Area.topLeft(), x, y) !=
+                 inked(drawn, QPoint(0, 0), x + shift.x(), y + shift.y());
     if (bestScore < 0 || score < bestScore) {
       bestScore = score;
       best = text;

@@ -38,7 +38,12 @@ mkdir -p "$TOP"
 export WINEPREFIX=$TOP/prefix WINEDEBUG=-all
 # No .NET or HTML engine to fetch, and no menu entries in the user's home.
 export WINEDLLOVERRIDES="mscoree=d;mshtml=d;winemenubuilder.exe=d"
-(env -u DISPLAY wineboot --init && wineserver -w) >"$TOP/wineboot.log" 2>&1 &
+# The grade is read by drawing candidates in Liberation Serif, so the prefix draws the quiz's
+# "Times New Roman" with that face; left to itself, Wine picks a face by its own rules and
+# thickens it for bold.
+(env -u DISPLAY wineboot --init && wineserver -w &&
+  env -u DISPLAY wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Times New Roman' \
+    /d 'Liberation Serif' /f && wineserver -w) >"$TOP/wineboot.log" 2>&1 &
 WINEBOOT_PID=$!
 
 # The session script's clean-up also ends every Wine process of the prefix.
