@@ -7,7 +7,6 @@
 #include "support/QuizWindow.h"
 
 #include <jerror.h>
-#include <unistd.h>
 #include <QApplication>
 #include <QtTest>
 #include <cerrno>
@@ -123,6 +122,12 @@ void TestFailures::hostileInput_data() {
       "start", {}, TScreen().Buttons(noQuestionFile));
   row("no file descriptor left for the question file", {{Questions(one)}}, "crowded:start",
       {"Too many open files."}, TScreen());
+#ifdef _WIN32
+  // Windows' form of a file the quiz may not read: another program writes it, and the quiz
+  // lets no one write a question file while it reads (error 32, a sharing violation).
+  row("question file held open for writing", {{Held("Ris/vopruk.txt", one)}}, "start",
+      {"I/O error 32."}, TScreen());
+#endif
 
   // The count line. A failed conversion leaves the file open and the start caption as it was.
   row("count line not a number", {{Questions("abc\n" + Block(1)), Picture("q1", GreenJpeg())}},
@@ -214,10 +219,15 @@ void TestFailures::hostileInput_data() {
   row("Cyrillic picture name, file named in UTF-8",
       {{Questions("1\n" + Block(pytannia1251, 1)), Picture("питання", GreenJpeg())}}, "start", {},
       TScreen(asked).Shows(TShown::Green));
-  row("picture in a subfolder named with a backslash",
-      {{Questions("1\n" + Block("tema\\q1", 1)), Picture("tema/q1", GreenJpeg()),
-        Picture("tema\\q1", BlueJpeg())}},
-      "start", {}, TScreen(asked).Shows(TShown::Green));
+  // On Linux a file's name may hold a backslash too: the subfolder comes first. Windows names
+  // no file so.
+  QList<TFile> inSubfolder = {Questions("1\n" + Block("tema\\q1", 1)),
+                              Picture("tema/q1", GreenJpeg())};
+#ifndef _WIN32
+  inSubfolder << Picture("tema\\q1", BlueJpeg());
+#endif
+  row("picture in a subfolder named with a backslash", {inSubfolder}, "start", {},
+      TScreen(asked).Shows(TShown::Green));
   row("Cyrillic subfolder named with a backslash",
       {{Questions("1\n" + Block("\xF2\xE5\xEC\xE0\\" + pytannia1251, 1)),
         Picture("тема/питання", GreenJpeg())}},
@@ -235,6 +245,13 @@ void TestFailures::hostileInput_data() {
       {{Questions("1\n" + Block("\xEF\xE8\xF2\xE0\xED\xED\xFF", 1)),
         Link("Ris/питання.jpg", "/proc/self/mem")}},
       "start", {"Cannot open file \"{cwd}/Ris/питання.jpg\". Input/output error."}, failed);
+#ifdef _WIN32
+  // The path as Windows writes it, from the drive down, in the error text's code page.
+  row("picture under a Cyrillic name held open for writing",
+      {{Questions("1\n" + Block("\xEF\xE8\xF2\xE0\xED\xED\xFF", 1)),
+        Held("Ris/питання.jpg", GreenJpeg())}},
+      "start", {"Cannot open file \"{cwd}\\Ris\\питання.jpg\". " + SystemText(32) + "."}, failed);
+#endif
   row("picture not a JPEG", {{Questions(one), Picture("q1", "GIF89a, no JPEG at all")}}, "start",
       {JpegError(53)}, failed);
   row("picture of 12-bit samples",
@@ -244,8 +261,13 @@ void TestFailures::hostileInput_data() {
       {{Questions(one), Picture("q1", WithSize(GreenJpeg(), 60000, 60000))}}, "start",
       {JpegError(JERR_IMAGE_TOO_BIG)}, failed);
   // Far larger than any photo's file; the size is known before a byte is read.
+#ifdef _WIN32
+  const QString tooLarge = "Cannot open file \"{cwd}\\Ris\\q1.jpg\". " + SystemText(223) + ".";
+#else
+  const QString tooLarge = "Cannot open file \"{cwd}/Ris/q1.jpg\". File too large.";
+#endif
   row("picture file of 300 MB", {{Questions(one), Sparse("Ris/q1.jpg", GreenJpeg())}}, "start",
-      {"Cannot open file \"{cwd}/Ris/q1.jpg\". File too large."}, failed);
+      {tooLarge}, failed);
 
   // Pictures whose faults show only when drawn, after the press has asked the question.
   row("picture of 0 bytes", {{Questions(one), Picture("q1", "")}}, "start", {JpegError(42)},
@@ -319,7 +341,12 @@ void TestFailures::hostileInput() {
   QFETCH(QString, steps);
   QFETCH(QStringList, errors);
   QFETCH(TScreen, end);
-  if (files.NeedsUnprivileged && ::geteuid() == 0) QSKIP("access rights do not hold for root");
+  if (files.NeedsUnprivileged && RunsAsRoot()) QSKIP("access rights do not hold for root");
+  for (const TFile& file : files.Files + files.Later) {
+    if (const QString why = CannotMake(file); !why.isEmpty()) QSKIP(qPrintable(why));
+  }
+  if (steps.contains("crowded:") && !TNoFreeDescriptor::Unavailable().isEmpty())
+    QSKIP(qPrintable(TNoFreeDescriptor::Unavailable()));
 
   for (const TFile& file : files.Files) QVERIFY2(WriteFile(file), qPrintable(file.Path));
   quiz->Play("uk " + steps, files.Later);

@@ -135,10 +135,13 @@ void TestQuizToolAgrees::foretells_data() {
   const QByteArray pytannia1251 = "\xEF\xE8\xF2\xE0\xED\xED\xFF";
   row("Cyrillic picture name, file named in UTF-8",
       {Questions("1\n" + Block(pytannia1251, 1)), Picture("питання", GreenJpeg())}, {});
-  row("picture in a subfolder named with a backslash",
-      {Questions("1\n" + Block("tema\\q1", 1)), Picture("tema/q1", GreenJpeg()),
-       Picture("tema\\q1", BlueJpeg())},
-      {});
+  // Windows names no file with a backslash, so there the subfolder's picture is the only one.
+  QList<TFile> inSubfolder = {Questions("1\n" + Block("tema\\q1", 1)),
+                              Picture("tema/q1", GreenJpeg())};
+#ifndef _WIN32
+  inSubfolder << Picture("tema\\q1", BlueJpeg());
+#endif
+  row("picture in a subfolder named with a backslash", inSubfolder, {});
 
   // Pictures that fail to load or to decode.
   row("picture unreadable", {Questions(one), Link("Ris/q1.jpg", "/proc/self/mem")},
@@ -162,6 +165,10 @@ void TestQuizToolAgrees::foretells() {
   QFETCH(TKinds, kinds);
   QFETCH(QString, shown);
 
+  for (const TFile& f : files) {
+    if (const QString why = CannotMake(f); !why.isEmpty()) QSKIP(qPrintable(why));
+  }
+
   QTemporaryDir dir;
   const QString previous = QDir::currentPath();
   QVERIFY(QDir::setCurrent(dir.path()));
@@ -174,7 +181,7 @@ void TestQuizToolAgrees::foretells() {
   QProcess process;
   process.start(qEnvironmentVariable("VELMOR_QUIZ"), {"check", dir.path()});
   QVERIFY(process.waitForFinished(120000));
-  const QString output = QString::fromUtf8(process.readAllStandardOutput());
+  const QString output = PrintedText(process.readAllStandardOutput());
 
   // The quiz tests' pictures are small 4:3 stand-ins, which the check rightly says are
   // stretched; that is beside the point here.

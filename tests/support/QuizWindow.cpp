@@ -5,10 +5,14 @@
 #include "platform/Win1251.h"
 #include "support/JpegWriter.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -78,6 +82,13 @@ const QImage& TitleOnScreen() {
   return title;
 }
 
+#ifdef _WIN32
+std::vector<HANDLE>& HeldHandles() {
+  static std::vector<HANDLE> handles;
+  return handles;
+}
+#endif
+
 }  // namespace
 
 TFile Bytes(const QString& path, const QByteArray& bytes) { return {path, TKind::Bytes, bytes}; }
@@ -87,6 +98,7 @@ TFile Link(const QString& path, const QByteArray& target) { return {path, TKind:
 TFile Socket(const QString& path) { return {path, TKind::Socket, {}}; }
 TFile Fifo(const QString& path) { return {path, TKind::Fifo, {}}; }
 TFile Sparse(const QString& path, const QByteArray& bytes) { return {path, TKind::Sparse, bytes}; }
+TFile Held(const QString& path, const QByteArray& bytes) { return {path, TKind::Held, bytes}; }
 TFile Loop(const QString& path) { return Link(path, QFileInfo(path).fileName().toLatin1()); }
 TFile Questions(const QByteArray& text) { return Bytes("Ris/vopruk.txt", text); }
 TFile QuestionsRu(const QByteArray& text) { return Bytes("Ris/voprru.txt", text); }
@@ -94,12 +106,36 @@ TFile Picture(const QString& name, const QByteArray& bytes) {
   return Bytes("Ris/" + name + ".jpg", bytes);
 }
 
+QString CannotMake(const TFile& file) {
+#ifdef _WIN32
+  switch (file.Kind) {
+    case TKind::Socket:
+      return "no socket files in folders on Windows";
+    case TKind::Fifo:
+      return "no named pipes in folders on Windows";
+    case TKind::Link:
+      return "no symbolic links on Windows without a privilege";
+    case TKind::Locked:
+      return "no read permission to take away on Windows; a file held open for writing is its "
+             "form of the fault";
+    default:
+      return {};
+  }
+#else
+  if (file.Kind == TKind::Held)
+    return "only Windows keeps a file held open for writing from readers";
+  return {};
+#endif
+}
+
 bool WriteFile(const TFile& file) {
+  if (!CannotMake(file).isEmpty()) return false;
   const QString path = QDir::current().filePath(file.Path);
   QDir().mkpath(QFileInfo(path).absolutePath());
   switch (file.Kind) {
     case TKind::Folder:
       return QDir().mkpath(path);
+#ifndef _WIN32
     case TKind::Link:
       return ::symlink(file.Bytes.constData(), QFile::encodeName(path).constData()) == 0;
     case TKind::Fifo:
@@ -117,21 +153,53 @@ bool WriteFile(const TFile& file) {
       ::close(handle);
       return bound;
     }
-    case TKind::Sparse:
-      return WriteFileBytes(path, file.Bytes.toStdString()) &&
-             ::truncate(QFile::encodeName(path).constData(), 300LL * 1024 * 1024) == 0;
+#endif
+    case TKind::Sparse: {
+      // Both systems leave the part past the bytes unwritten.
+      QFile sized(path);
+      return WriteFileBytes(path, file.Bytes.toStdString()) && sized.resize(300LL * 1024 * 1024);
+    }
     case TKind::Bytes:
-    case TKind::Locked: {
+    case TKind::Locked:
+    case TKind::Held: {
       QFile::remove(path);
       if (!WriteFileBytes(path, ExpandBytes(file.Bytes).toStdString())) return false;
-      return file.Kind == TKind::Bytes || QFile::setPermissions(path, {});
+      if (file.Kind == TKind::Locked) return QFile::setPermissions(path, {});
+#ifdef _WIN32
+      if (file.Kind == TKind::Held) {
+        // Open for writing with others allowed to read and write, as an editor keeps a file:
+        // the quiz, which lets no one write while it reads, cannot open it then.
+        const HANDLE handle =
+            CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()),
+                        GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) return false;
+        HeldHandles().push_back(handle);
+      }
+#endif
+      return true;
     }
+    default:
+      return false;
   }
-  return false;
 }
 
+void ReleaseHeldFiles() {
+#ifdef _WIN32
+  for (HANDLE handle : HeldHandles()) CloseHandle(handle);
+  HeldHandles().clear();
+#endif
+}
+
+#ifdef _WIN32
+bool RunsAsRoot() { return false; }
+#else
+bool RunsAsRoot() { return ::geteuid() == 0; }
+#endif
+
 QString Expand(QString text) {
-  text.replace("{cwd}", QDir::currentPath());
+  // The folder as the system writes it, with "\" between folders on Windows.
+  text.replace("{cwd}", QDir::toNativeSeparators(QDir::currentPath()));
   return text.replace(kHuge, QString(kHugeSize, 'x'));
 }
 
@@ -271,6 +339,17 @@ TScreen& TScreen::Ended(const QString& grade) {
   return *this;
 }
 
+#ifdef _WIN32
+
+TNoFreeDescriptor::TNoFreeDescriptor() = default;
+TNoFreeDescriptor::~TNoFreeDescriptor() = default;
+
+QString TNoFreeDescriptor::Unavailable() {
+  return "no limit of open files on Windows that a test could lower";
+}
+
+#else
+
 TNoFreeDescriptor::TNoFreeDescriptor() {
   if (::getrlimit(RLIMIT_NOFILE, &FSaved) != 0) return;
   // The lowest free descriptor is what the next open would get.
@@ -285,6 +364,10 @@ TNoFreeDescriptor::TNoFreeDescriptor() {
 TNoFreeDescriptor::~TNoFreeDescriptor() {
   if (FActive) ::setrlimit(RLIMIT_NOFILE, &FSaved);
 }
+
+QString TNoFreeDescriptor::Unavailable() { return {}; }
+
+#endif
 
 TQuizWindow::TQuizWindow(std::vector<int> draws) {
   FPreviousFolder = QDir::currentPath();
@@ -321,6 +404,8 @@ TQuizWindow::TQuizWindow(std::vector<int> draws) {
 TQuizWindow::~TQuizWindow() {
   FOtherWindow.reset();
   form.reset();
+  // Before the folder goes: Windows removes no file that is open.
+  ReleaseHeldFiles();
   QuizState.Reset();
   SetRandomSource(std::move(FPreviousRandom));
   QDir::setCurrent(FPreviousFolder);

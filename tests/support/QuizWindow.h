@@ -10,7 +10,9 @@
 #include "platform/Random.h"
 #include "support/TestSupport.h"
 
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 #include <QImage>
 #include <QList>
 #include <QMetaType>
@@ -33,6 +35,7 @@ enum class TKind {
   Socket,  // a local socket, which exists as a file but opens as none
   Fifo,    // a named pipe with no writer, whose blocking open would wait for ever
   Sparse,  // a file holding Bytes, then a hole that makes it 300 MB long
+  Held,    // a file holding Bytes that the test holds open for writing, as an editor would
 };
 
 struct TFile {
@@ -48,6 +51,7 @@ TFile Link(const QString& path, const QByteArray& target);
 TFile Socket(const QString& path);
 TFile Fifo(const QString& path);
 TFile Sparse(const QString& path, const QByteArray& bytes);
+TFile Held(const QString& path, const QByteArray& bytes);
 // A link that points at itself.
 TFile Loop(const QString& path);
 // Ris/vopruk.txt and Ris/voprru.txt.
@@ -55,11 +59,22 @@ TFile Questions(const QByteArray& text);
 TFile QuestionsRu(const QByteArray& text);
 TFile Picture(const QString& name, const QByteArray& bytes);
 
+// Why this system cannot make the file, or "" when it can. Windows has no sockets or named
+// pipes in folders, gives symbolic links only with a privilege, and has no read permission to
+// take away from a file; on Linux a file held open for writing stays readable, so it is no
+// fault there.
+QString CannotMake(const TFile& file);
 // Makes the file below the current folder; "{10MB}" in its bytes stands for a 10 MB line.
+// A held file stays open until ReleaseHeldFiles, which TQuizWindow calls as it closes.
 bool WriteFile(const TFile& file);
+void ReleaseHeldFiles();
+
+// Whether the tests run as root, to whom access rights do not apply; never on Windows.
+bool RunsAsRoot();
 
 // A row names a 10 MB answer line by a stand-in, in files and expected captions alike, and
-// the row's own folder, which only exists once the row runs, by "{cwd}".
+// the row's own folder, which only exists once the row runs, by "{cwd}" (written as the system
+// writes it, C:\...\tst_failures-XXXXXX on Windows).
 extern const QString kHuge;
 QString Expand(QString text);
 
@@ -175,9 +190,13 @@ public:
   TNoFreeDescriptor(const TNoFreeDescriptor&) = delete;
   TNoFreeDescriptor& operator=(const TNoFreeDescriptor&) = delete;
   bool Active() const { return FActive; }
+  // Why this system has no such limit, or "" when it has.
+  static QString Unavailable();
 
 private:
+#ifndef _WIN32
   rlimit FSaved{};
+#endif
   bool FActive = false;
 };
 

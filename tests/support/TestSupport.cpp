@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/TestSupport.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,3 +28,31 @@ bool WriteFileBytes(const QString& path, const std::string& bytes) {
   return file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
          static_cast<qint64>(bytes.size());
 }
+
+QString PrintedText(const QByteArray& bytes) {
+  QString text = QString::fromUtf8(bytes);
+#ifdef _WIN32
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+#endif
+  return text;
+}
+
+#ifdef _WIN32
+bool RunsUnderWine() {
+  // Wine's own system library names its version; Windows' has no such entry.
+  const HMODULE system = GetModuleHandleW(L"ntdll.dll");
+  return system && GetProcAddress(system, "wine_get_version");
+}
+
+QString SystemText(int code) {
+  wchar_t* text = nullptr;
+  const DWORD length = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, DWORD(code), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  QString sentence = length ? QString::fromWCharArray(text, qsizetype(length)).trimmed()
+                            : QStringLiteral("System error %1").arg(code);
+  if (text) LocalFree(text);
+  if (sentence.endsWith('.')) sentence.chop(1);
+  return sentence;
+}
+#endif

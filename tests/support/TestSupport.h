@@ -28,3 +28,16 @@ QString TestDataPath(const QString& name);
 
 // Writes bytes to a file, creating its folder; returns false when that fails.
 bool WriteFileBytes(const QString& path, const std::string& bytes);
+
+// What a program printed, read as UTF-8 with LF line ends: a Windows console program ends its
+// lines with CR LF.
+QString PrintedText(const QByteArray& bytes);
+
+#ifdef _WIN32
+// Whether the Windows program runs under Wine, whose system calls differ from Windows' in a
+// few error codes.
+bool RunsUnderWine();
+// The system's own sentence for a Windows error code, from its message table, as error texts
+// quote it: without its closing full stop and line break; "System error N" where it has none.
+QString SystemText(int code);
+#endif
