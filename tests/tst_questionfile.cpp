@@ -2,11 +2,15 @@
 #include "app/QuestionFile.h"
 #include "platform/Exceptions.h"
 #include "platform/RunTime.h"
+#include "support/QuizWindow.h"
 #include "support/TestSupport.h"
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
+#include <QByteArrayView>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,6 +22,37 @@
 namespace {
 
 std::string Bytes(const QByteArray& bytes) { return std::string(bytes.constData(), bytes.size()); }
+
+// A path as the platform takes it: the file system's own bytes on Linux, UTF-8 on Windows.
+std::string BytesOfPath(const QString& path) {
+  return Bytes(kPathsAreUtf8 ? path.toUtf8() : QFile::encodeName(path));
+}
+
+#ifdef _WIN32
+
+// Windows names files in Unicode, with "\" between folders.
+QString CannotName(const QByteArray& path) {
+  if (!QByteArrayView(path).isValidUtf8())
+    return "file names are Unicode on Windows: Windows-1251 bytes name no file";
+  if (path.contains('\\')) return "no backslash in a file name on Windows";
+  return {};
+}
+
+bool WriteRawFile(const QByteArray& path) {
+  const QString name = QString::fromUtf8(path);
+  QFile file(name);
+  return QDir().mkpath(QFileInfo(name).path()) && file.open(QIODevice::WriteOnly);
+}
+
+void RemoveRawFile(const QByteArray& path) {
+  QFile::remove(QString::fromUtf8(path));
+  for (qsizetype slash = path.lastIndexOf('/'); slash > 0; slash = path.lastIndexOf('/', slash - 1))
+    QDir().rmdir(QString::fromUtf8(path.left(slash)));
+}
+
+#else
+
+QString CannotName(const QByteArray&) { return {}; }
 
 // Creates an empty file, and the folders on its way, under a path given as raw bytes: file
 // names that are no valid UTF-8 cannot pass through QString.
@@ -36,6 +71,8 @@ void RemoveRawFile(const QByteArray& path) {
   for (qsizetype slash = path.lastIndexOf('/'); slash > 0; slash = path.lastIndexOf('/', slash - 1))
     ::rmdir(path.left(slash).constData());
 }
+
+#endif
 
 }  // namespace
 
@@ -130,7 +167,7 @@ void TestQuestionFile::readLine() {
   QFETCH(QByteArrayList, lines);
 
   TQuestionFile file;
-  file.Open(Bytes(WriteFixture("q.txt", content).toLocal8Bit()));
+  file.Open(BytesOfPath(WriteFixture("q.txt", content)));
   QVERIFY(file.IsOpen());
   for (const QByteArray& expected : lines)
     QCOMPARE(QByteArray::fromStdString(file.ReadLine()), expected);
@@ -154,7 +191,7 @@ void TestQuestionFile::readLine_longLineWithEndingsAcrossChunks() {
   content += "\r\nC";
 
   TQuestionFile file;
-  file.Open(Bytes(WriteFixture("long.txt", content).toLocal8Bit()));
+  file.Open(BytesOfPath(WriteFixture("long.txt", content)));
   const std::string first = file.ReadLine();
   QCOMPARE(first.size(), size_t(expectedLong.size()));
   QVERIFY(first == Bytes(expectedLong));
@@ -165,8 +202,8 @@ void TestQuestionFile::readLine_longLineWithEndingsAcrossChunks() {
 
 // Opening again drops the first file with its buffered bytes and reads the second from its start.
 void TestQuestionFile::reopenStartsTheNewFile() {
-  const std::string first = Bytes(WriteFixture("first.txt", "1\n2\n3\n").toLocal8Bit());
-  const std::string second = Bytes(WriteFixture("second.txt", "x\ny").toLocal8Bit());
+  const std::string first = BytesOfPath(WriteFixture("first.txt", "1\n2\n3\n"));
+  const std::string second = BytesOfPath(WriteFixture("second.txt", "x\ny"));
 
   TQuestionFile file;
   file.Open(first);
@@ -183,7 +220,7 @@ void TestQuestionFile::reopenStartsTheNewFile() {
 // Reading or closing without an open file fails with error 103, also after a failed open and
 // after a close; a failed open leaves no file open.
 void TestQuestionFile::notOpen() {
-  const std::string path = Bytes(WriteFixture("q.txt", "A\n").toLocal8Bit());
+  const std::string path = BytesOfPath(WriteFixture("q.txt", "A\n"));
   auto expectNotOpen = [](TQuestionFile& file) {
     QVERIFY(!file.IsOpen());
     try {
@@ -212,7 +249,7 @@ void TestQuestionFile::notOpen() {
 
   TQuestionFile failed;
   failed.Open(path);
-  const std::string missing = Bytes(FDir->filePath("missing.txt").toLocal8Bit());
+  const std::string missing = BytesOfPath(FDir->filePath("missing.txt"));
   QVERIFY_THROWS_EXCEPTION(EInOutError, failed.Open(missing));
   expectNotOpen(failed);
 }
@@ -329,12 +366,29 @@ void TestQuestionFile::openErrors_data() {
   QTest::addColumn<int>("errorCode");
   QTest::addColumn<QString>("text");
 
+#ifdef _WIN32
+  // Windows' own codes: 2 file not found, 3 path not found, 32 sharing violation. A folder is
+  // no question file, as on Linux.
+  QTest::newRow("missing-file") << "missing" << 2 << "File not found";
+  QTest::newRow("missing-folder") << "missing-folder" << 3 << "Invalid filename";
+  QTest::newRow("folder-in-place-of-file") << "folder" << 2 << "File not found";
+  QTest::newRow("path-through-file") << "through-file" << 3 << "Invalid filename";
+  // A path past the system's length limit is not found as a path; Wine, which has no such
+  // limit, finds no file of that name.
+  if (RunsUnderWine())
+    QTest::newRow("name-too-long") << "too-long" << 2 << "File not found";
+  else
+    QTest::newRow("name-too-long") << "too-long" << 3 << "Invalid filename";
+  QTest::newRow("permission-denied") << "denied" << 5 << "File access denied";
+  QTest::newRow("held-open-for-writing") << "held" << 32 << "I/O error 32";
+#else
   QTest::newRow("missing-file") << "missing" << ENOENT << "File not found";
   QTest::newRow("missing-folder") << "missing-folder" << ENOENT << "File not found";
   QTest::newRow("folder-in-place-of-file") << "folder" << ENOENT << "File not found";
   QTest::newRow("path-through-file") << "through-file" << ENOTDIR << "Invalid filename";
   QTest::newRow("name-too-long") << "too-long" << ENAMETOOLONG << "Invalid filename";
   QTest::newRow("permission-denied") << "denied" << EACCES << "File access denied";
+#endif
 }
 
 void TestQuestionFile::openErrors() {
@@ -342,6 +396,10 @@ void TestQuestionFile::openErrors() {
   QFETCH(int, errorCode);
   QFETCH(QString, text);
 
+  // Lets go of a file held open for writing as the row ends, failed or not.
+  struct TRelease {
+    ~TRelease() { ReleaseHeldFiles(); }
+  } release;
   const QString existing = WriteFixture("q.txt", "1\n");
   QString path;
   if (kind == "missing") {
@@ -356,14 +414,20 @@ void TestQuestionFile::openErrors() {
   } else if (kind == "too-long") {
     path = FDir->filePath(QString(300, 'n') + ".txt");
   } else if (kind == "denied") {
-    if (geteuid() == 0) QSKIP("root opens files regardless of their permissions");
+    if (const QString why = CannotMake(Locked(existing, "1\n")); !why.isEmpty())
+      QSKIP(qPrintable(why));
+    if (RunsAsRoot()) QSKIP("root opens files regardless of their permissions");
     QVERIFY(QFile::setPermissions(existing, QFileDevice::Permissions()));
+    path = existing;
+  } else if (kind == "held") {
+    // Another program writes the file; the quiz lets no one write a file while it reads.
+    QVERIFY(WriteFile(Held(existing, "1\n")));
     path = existing;
   }
 
   TQuestionFile file;
   try {
-    file.Open(Bytes(path.toLocal8Bit()));
+    file.Open(BytesOfPath(path));
     QFAIL("Open did not throw");
   } catch (const EInOutError& error) {
     QCOMPARE(error.ErrorCode, errorCode);
@@ -376,6 +440,18 @@ void TestQuestionFile::inOutErrorText_data() {
   QTest::addColumn<int>("errorNumber");
   QTest::addColumn<QString>("text");
 
+#ifdef _WIN32
+  QTest::newRow("ERROR_FILE_NOT_FOUND") << 2 << "File not found";
+  QTest::newRow("ERROR_PATH_NOT_FOUND") << 3 << "Invalid filename";
+  QTest::newRow("ERROR_TOO_MANY_OPEN_FILES") << 4 << "Too many open files";
+  QTest::newRow("ERROR_ACCESS_DENIED") << 5 << "File access denied";
+  QTest::newRow("ERROR_SHARING_VIOLATION") << 32 << "I/O error 32";
+  // The numbers that Linux gives a second meaning (EPERM, ENFILE, ENAMETOOLONG) are other
+  // errors on Windows.
+  QTest::newRow("1") << 1 << "I/O error 1";
+  QTest::newRow("23") << 23 << "I/O error 23";
+  QTest::newRow("36") << 36 << "I/O error 36";
+#else
   QTest::newRow("ENOENT") << ENOENT << "File not found";
   QTest::newRow("ENOTDIR") << ENOTDIR << "Invalid filename";
   QTest::newRow("ENAMETOOLONG") << ENAMETOOLONG << "Invalid filename";
@@ -385,6 +461,7 @@ void TestQuestionFile::inOutErrorText_data() {
   QTest::newRow("EPERM") << EPERM << "File access denied";
   QTest::newRow("EIO") << EIO << QString("I/O error %1").arg(EIO);
   QTest::newRow("EISDIR") << EISDIR << QString("I/O error %1").arg(EISDIR);
+#endif
 }
 
 void TestQuestionFile::inOutErrorText() {
@@ -423,15 +500,19 @@ void TestQuestionFile::fileExists() {
   } else if (kind == "missing") {
     path = FDir->filePath("none.txt");
   } else if (kind == "link-to-file") {
+    if (const QString why = CannotMake(Link("link.txt", {})); !why.isEmpty())
+      QSKIP(qPrintable(why));
     path = FDir->filePath("link.txt");
     QVERIFY(QFile::link(file, path));
   } else if (kind == "dangling-link") {
+    if (const QString why = CannotMake(Link("dangling.txt", {})); !why.isEmpty())
+      QSKIP(qPrintable(why));
     path = FDir->filePath("dangling.txt");
     QVERIFY(QFile::link(FDir->filePath("none.txt"), path));
   }
-  std::string bytes = Bytes(path.toLocal8Bit());
+  std::string bytes = BytesOfPath(path);
   // The path up to the NUL names a file, but no file's name holds a NUL.
-  if (kind == "nul-after-file") bytes = Bytes(file.toLocal8Bit()) + std::string(1, '\0') + ".jpg";
+  if (kind == "nul-after-file") bytes = BytesOfPath(file) + std::string(1, '\0') + ".jpg";
   QCOMPARE(FileExists(bytes), exists);
 }
 
@@ -455,7 +536,13 @@ void TestQuestionFile::picturePath_data() {
   QTest::newRow("plain name") << QByteArrayList{"Ris/q1.jpg"} << QByteArray("q1")
                               << QByteArray("Ris/q1.jpg");
   QTest::newRow("missing") << QByteArrayList{"Ris/q1.jpg"} << QByteArray("q2") << QByteArray();
+  // Windows matches file names whatever their case.
+#ifdef _WIN32
+  QTest::newRow("case differs") << QByteArrayList{"Ris/Q1.jpg"} << QByteArray("q1")
+                                << QByteArray("Ris/q1.jpg");
+#else
   QTest::newRow("case differs") << QByteArrayList{"Ris/Q1.jpg"} << QByteArray("q1") << QByteArray();
+#endif
   QTest::newRow("Cyrillic name, file named in UTF-8")
       << QByteArrayList{"Ris/" + pytanniaUtf8 + ".jpg"} << pytannia1251
       << "Ris/" + pytanniaUtf8 + ".jpg";
@@ -500,6 +587,9 @@ void TestQuestionFile::picturePath() {
   QFETCH(QByteArray, name);
   QFETCH(QByteArray, path);
 
+  for (const QByteArray& file : files) {
+    if (const QString why = CannotName(file); !why.isEmpty()) QSKIP(qPrintable(why));
+  }
   const QString previous = QDir::currentPath();
   QVERIFY(QDir::setCurrent(FDir->path()));
   for (const QByteArray& file : files) QVERIFY2(WriteRawFile(file), file.constData());
