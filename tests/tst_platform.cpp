@@ -1,17 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The platform's standard controls as they are drawn (panel, label, progress bar), read from
-// their pixels, and the Windows-1251 table checked against the C library's own converter.
+// their pixels, and the Windows-1251 table checked against the system's own converter.
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "platform/ProgressBar.h"
 #include "platform/Win1251.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <iconv.h>
+#endif
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPalette>
 #include <QtTest>
 #include <cerrno>
+#include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -35,12 +41,18 @@ public:
   QImage Drawn() { return grab().toImage().convertToFormat(QImage::Format_RGB32); }
 };
 
-// The box around the pixels of a colour, empty when there are none.
+// The box around the pixels at least half in a colour (each channel within 127 of it), empty
+// when there are none: the cores of a text's glyphs, smoothed or not, whatever font stands in.
 QRect Ink(const QImage& image, QRgb colour, const QRect& within) {
+  auto covered = [colour](QRgb pixel) {
+    return std::abs(qRed(pixel) - qRed(colour)) <= 127 &&
+           std::abs(qGreen(pixel) - qGreen(colour)) <= 127 &&
+           std::abs(qBlue(pixel) - qBlue(colour)) <= 127;
+  };
   QRect box;
   for (int y = within.top(); y <= within.bottom(); ++y)
     for (int x = within.left(); x <= within.right(); ++x)
-      if (image.pixel(x, y) == colour) box |= QRect(x, y, 1, 1);
+      if (covered(image.pixel(x, y))) box |= QRect(x, y, 1, 1);
   return box;
 }
 
@@ -50,6 +62,28 @@ QString Where(int x, int y, QRgb got, QRgb want) {
       .arg(y)
       .arg(got & 0xFFFFFF, 6, 16, QChar('0'))
       .arg(want & 0xFFFFFF, 6, 16, QChar('0'));
+}
+
+// One Windows-1251 byte as the system reads it, apart from the program's own table: glibc's
+// converter on Linux, the system's code page 1251 on Windows; nothing where it rejects the byte.
+std::optional<char16_t> SystemReading(int byte) {
+  const char in = char(byte);
+  char16_t out = 0;
+#ifdef _WIN32
+  wchar_t wide = 0;
+  if (MultiByteToWideChar(1251, MB_ERR_INVALID_CHARS, &in, 1, &wide, 1) != 1) return {};
+  out = char16_t(wide);
+#else
+  iconv_t converter = iconv_open("UTF-16LE", "CP1251");
+  if (converter == iconv_t(-1)) return {};
+  char* inPointer = const_cast<char*>(&in);
+  char* outPointer = reinterpret_cast<char*>(&out);
+  size_t inLeft = 1, outLeft = sizeof out;
+  const bool converted = iconv(converter, &inPointer, &inLeft, &outPointer, &outLeft) == 0;
+  iconv_close(converter);
+  if (!converted) return {};
+#endif
+  return out;
 }
 
 }  // namespace
@@ -65,7 +99,7 @@ private slots:
   void labelDrawsItsTextOnly();
   void progressBar_data();
   void progressBar();
-  void win1251HighHalfAgainstIconv();
+  void win1251HighHalfAgainstTheSystem();
 };
 
 // Each bevel is a ring of its width, light at the top and left and dark at the bottom and
@@ -223,24 +257,20 @@ void TestPlatform::progressBar() {
   }
 }
 
-// All 128 bytes of the upper half, both ways, against glibc's CP1251 converter; 0x98, which
-// the code page leaves unassigned (and glibc rejects), stands for U+0098.
-void TestPlatform::win1251HighHalfAgainstIconv() {
-  iconv_t converter = iconv_open("UTF-16LE", "CP1251");
-  QVERIFY(converter != iconv_t(-1));
+// All 128 bytes of the upper half, both ways, against the system's CP1251 converter; 0x98,
+// which the code page leaves unassigned (glibc rejects it, Windows reads it as U+0098), stands
+// for U+0098.
+void TestPlatform::win1251HighHalfAgainstTheSystem() {
+  QVERIFY(SystemReading('A') == u'A');
   for (int b = 0x80; b <= 0xFF; ++b) {
-    char in = char(b);
+    const std::optional<char16_t> reading = SystemReading(b);
     char16_t out = 0;
-    char* inPointer = &in;
-    char* outPointer = reinterpret_cast<char*>(&out);
-    size_t inLeft = 1, outLeft = sizeof out;
-    const bool converted = iconv(converter, &inPointer, &inLeft, &outPointer, &outLeft) == 0;
-    iconv(converter, nullptr, nullptr, nullptr, nullptr);
     if (b == 0x98) {
-      QVERIFY(!converted);
+      QVERIFY(!reading || *reading == 0x0098);
       out = 0x0098;
     } else {
-      QVERIFY2(converted, qPrintable(QString::number(b, 16)));
+      QVERIFY2(reading, qPrintable(QString::number(b, 16)));
+      out = *reading;
     }
     const std::string byte(1, char(b));
     QVERIFY2(Win1251ToUnicode(byte) == QString(QChar(out)),
@@ -253,7 +283,6 @@ void TestPlatform::win1251HighHalfAgainstIconv() {
                             .arg(uint(out), 4, 16, QChar('0'))
                             .arg(b, 2, 16)));
   }
-  iconv_close(converter);
   // The lower half is ASCII.
   QCOMPARE(Win1251ToUnicode("Ris/q1 \x7f"), QString("Ris/q1 \x7f"));
 }
