@@ -89,7 +89,7 @@ TRun RunTool(const QStringList& arguments, const QString& folder = QString()) {
   TRun run;
   if (!process.waitForFinished(60000)) return run;
   run.Status = process.exitCode();
-  run.Output = QString::fromUtf8(process.readAllStandardOutput());
+  run.Output = PrintedText(process.readAllStandardOutput());
   static const QRegularExpression finding(
       R"(^(Ris/[^:]+):(?:(\d+):)? (?:question \d+: )?(?:error|warning): .* \[([a-z0-9-]+)\]$)");
   for (const QString& line : run.Output.split('\n', Qt::SkipEmptyParts)) {
@@ -168,10 +168,16 @@ void TestQuizToolCheck::findings_data() {
                 {ru, "1\r\n" + CleanBlock("q2")},
                 {uk, "1\r\n" + CleanBlock("q2")}}
       << TExpectedList{{uk, 2, "picture-missing"}, {ru, 2, "picture-missing"}} << "";
+  // Windows matches file names whatever their case: there Ris/q1.JPG is the picture.
+#ifdef _WIN32
+  QTest::newRow("picture with an upper-case extension")
+      << TFiles{{"Ris/q1.jpg", {}}, {"Ris/q1.JPG", Jpeg(227, 209)}} << TExpectedList{} << "";
+#else
   QTest::newRow("picture with an upper-case extension")
       << TFiles{{"Ris/q1.jpg", {}}, {"Ris/q1.JPG", Jpeg(227, 209)}}
       << TExpectedList{{uk, 2, "picture-missing"}, {ru, 2, "picture-missing"}}
       << "did you mean Ris/q1.JPG";
+#endif
   QTest::newRow("picture named .jpeg")
       << TFiles{{"Ris/q1.jpg", {}}, {"Ris/Q1.jpeg", Jpeg(227, 209)}}
       << TExpectedList{{uk, 2, "picture-missing"}, {ru, 2, "picture-missing"}}

@@ -6,11 +6,17 @@
 #include "support/JpegWriter.h"
 #include "support/TestSupport.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
+#endif
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QtTest>
+#include <optional>
 
 namespace {
 
@@ -28,13 +34,47 @@ TRun RunTool(const QStringList& arguments,
   TRun run;
   if (!process.waitForFinished(60000)) return run;
   run.Status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.Out = QString::fromUtf8(process.readAllStandardOutput());
-  run.Err = QString::fromUtf8(process.readAllStandardError());
+  run.Out = PrintedText(process.readAllStandardOutput());
+  run.Err = PrintedText(process.readAllStandardError());
   return run;
 }
 
 QString Describe(const TRun& run) {
   return QString("status %1\nstdout:\n%2\nstderr:\n%3").arg(run.Status).arg(run.Out, run.Err);
+}
+
+// Which file a path names and when it was last written, to tell a file left untouched from
+// one made anew: device, inode and modification time to the nanosecond on Linux; volume, file
+// index and last write time on Windows.
+struct TFileStamp {
+  quint64 Volume = 0;
+  quint64 File = 0;
+  quint64 Written = 0;
+  bool operator==(const TFileStamp& other) const {
+    return Volume == other.Volume && File == other.File && Written == other.Written;
+  }
+};
+
+std::optional<TFileStamp> StampOf(const QString& path) {
+#ifdef _WIN32
+  const HANDLE handle =
+      CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()),
+                  FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return {};
+  BY_HANDLE_FILE_INFORMATION info;
+  const bool known = GetFileInformationByHandle(handle, &info);
+  CloseHandle(handle);
+  if (!known) return {};
+  return TFileStamp{
+      info.dwVolumeSerialNumber, quint64(info.nFileIndexHigh) << 32 | info.nFileIndexLow,
+      quint64(info.ftLastWriteTime.dwHighDateTime) << 32 | info.ftLastWriteTime.dwLowDateTime};
+#else
+  struct stat info;
+  if (::stat(QFile::encodeName(path).constData(), &info) != 0) return {};
+  return TFileStamp{quint64(info.st_dev), quint64(info.st_ino),
+                    quint64(info.st_mtim.tv_sec) * 1000000000u + quint64(info.st_mtim.tv_nsec)};
+#endif
 }
 
 QByteArray ReadBytes(const QString& path) {
@@ -301,8 +341,8 @@ void TestQuizToolMake::otherLanguageGoesBeside() {
                     "- Харьков\n- Днепр\n"
                     "? 2 + 2?\n+ 4\n- 3\n- 5\n- 22\n- 0\n"));
   QCOMPARE(RunTool({"make", dir.filePath("uk.txt"), dir.filePath("quiz")}).Status, 0);
-  struct stat before;
-  QCOMPARE(::stat(QFile::encodeName(dir.filePath("quiz/Ris/uk01.jpg")).constData(), &before), 0);
+  const std::optional<TFileStamp> before = StampOf(dir.filePath("quiz/Ris/uk01.jpg"));
+  QVERIFY(before);
   const TRun run = RunTool({"make", "--lang", "ru", dir.filePath("ru.txt"), dir.filePath("quiz")});
   QVERIFY2(run.Status == 0, qPrintable(Describe(run)));
   QCOMPARE(QDir(dir.filePath("quiz/Ris")).entryList(QDir::Files),
@@ -310,10 +350,9 @@ void TestQuizToolMake::otherLanguageGoesBeside() {
   QCOMPARE(ReadBytes(dir.filePath("quiz/Ris/vopruk.txt")), kQuestionFile);
   QCOMPARE(ReadBytes(dir.filePath("quiz/Ris/voprru.txt")).left(11),
            QByteArray("2\r\nru01\r\n\xCA\xE8"));
-  struct stat after;
-  QCOMPARE(::stat(QFile::encodeName(dir.filePath("quiz/Ris/uk01.jpg")).constData(), &after), 0);
-  QCOMPARE(after.st_ino, before.st_ino);
-  QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+  const std::optional<TFileStamp> after = StampOf(dir.filePath("quiz/Ris/uk01.jpg"));
+  QVERIFY(after);
+  QVERIFY(*after == *before);
 }
 
 void TestQuizToolMake::launcherEntry() {
@@ -357,9 +396,16 @@ void TestQuizToolMake::commandLine_data() {
       << QStringList{"make"} << 2 << "velmor-quiz: make takes a source file and at most one folder";
   QTest::newRow("unknown language")
       << QStringList{"make", "--lang", "en", "q.txt"} << 2 << "velmor-quiz: --lang is uk or ru";
+#ifdef _WIN32
+  // Windows' error 3: the folder on the way is not there.
+  QTest::newRow("source missing") << QStringList{"make", "/nonexistent/q.txt"} << 2
+                                  << "velmor-quiz: cannot read /nonexistent/q.txt: " +
+                                         SystemText(3);
+#else
   QTest::newRow("source missing")
       << QStringList{"make", "/nonexistent/q.txt"} << 2
       << "velmor-quiz: cannot read /nonexistent/q.txt: No such file or directory";
+#endif
   QTest::newRow("check of two folders")
       << QStringList{"check", "a", "b"} << 2 << "velmor-quiz: check takes at most one folder";
 }

@@ -30,8 +30,8 @@ TRun Finished(QProcess& process) {
   TRun run;
   if (!process.waitForFinished(120000)) return run;
   run.Status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.Out = QString::fromUtf8(process.readAllStandardOutput());
-  run.Err = QString::fromUtf8(process.readAllStandardError());
+  run.Out = PrintedText(process.readAllStandardOutput());
+  run.Err = PrintedText(process.readAllStandardError());
   return run;
 }
 
@@ -339,8 +339,9 @@ void TestQuizToolPromises::phonePhotos() {
                     "? Який колір?\npicture: photo.jpg\n+ a\n- b\n- c\n- d\n- e\n"));
   const TRun run = RunTool({"make", dir.filePath("quiz.txt"), dir.filePath("quiz")});
   if (!error.isEmpty()) {
-    QVERIFY2(run.Status == 1 && run.Err.contains(error.arg(dir.filePath("photo.jpg"))),
-             qPrintable(Describe(run)));
+    // The picture's path as the system writes it.
+    const QString photo = QDir::toNativeSeparators(dir.filePath("photo.jpg"));
+    QVERIFY2(run.Status == 1 && run.Err.contains(error.arg(photo)), qPrintable(Describe(run)));
     return;
   }
   QVERIFY2(run.Status == 0, qPrintable(Describe(run)));
