@@ -333,10 +333,16 @@ void TestJPEG::decodesAgainOnlyForLargerSize() {
 void TestJPEG::openErrorNamesFullPath_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("reason");
+#ifdef _WIN32
+  // Windows' codes: 267, a folder's name where a file's belongs, and 2, file not found.
+  QTest::newRow("folder") << "folder.jpg" << SystemText(267);
+  QTest::newRow("missing") << "./missing.jpg" << SystemText(2);
+#else
   QTest::newRow("folder") << "folder.jpg"
                           << "Is a directory";
   QTest::newRow("missing") << "./missing.jpg"
                            << "No such file or directory";
+#endif
 }
 
 void TestJPEG::openErrorNamesFullPath() {
@@ -346,7 +352,9 @@ void TestJPEG::openErrorNamesFullPath() {
   QVERIFY(QDir(dir.path()).mkdir("folder.jpg"));
   const QString previous = QDir::currentPath();
   QVERIFY(QDir::setCurrent(dir.path()));
-  const QString fullPath = QDir::currentPath() + "/" + QDir::cleanPath(name);
+  // As the system writes it, with "\" between folders on Windows.
+  const QString fullPath =
+      QDir::toNativeSeparators(QDir::currentPath() + "/" + QDir::cleanPath(name));
 
   TJPEGImage picture;
   picture.LoadFromBytes(Encode(64, 48));
