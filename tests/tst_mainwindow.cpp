@@ -5,6 +5,7 @@
 #include "platform/Win1251.h"
 #include "support/TestSupport.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QScreen>
 #include <QtTest>
@@ -187,10 +188,16 @@ private slots:
     QCOMPARE(font->Bold, bold);
     QCOMPARE(font->Italic, italic);
     QCOMPARE(uint(font->Color), color);
-    // The stand-in face is installed, has Cyrillic glyphs and keeps the pixel height.
+    // The face drawn with is installed, has Cyrillic glyphs and keeps the pixel height: on
+    // Linux a Liberation stand-in; on Windows the face as named, or the installed font that
+    // the system puts in its place.
     const QFont qfont = font->ToQFont();
     const QFontInfo info(qfont);
+#ifdef _WIN32
+    QVERIFY2(QFontDatabase::families().contains(info.family()), qPrintable(info.family()));
+#else
     QVERIFY2(info.family().startsWith("Liberation"), qPrintable(info.family()));
+#endif
     QCOMPARE(info.pixelSize(), height);
     QVERIFY(QFontMetrics(qfont).inFont(QChar(0x0416)));
   }

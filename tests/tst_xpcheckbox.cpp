@@ -239,8 +239,12 @@ void TestXPCheckBox::captionPlace() {
   const QRect clip =
       alignment == cbaRight ? QRect(20, 2, W - 22, H - 2) : QRect(2, 2, W - 22, H - 2);
   const QRect cell(x0, (H - TextHeight()) / 2, TextWidth(text), TextHeight());
+  // A stand-in font's glyphs may reach past its line: their own box, from the same metrics.
+  const QFontMetrics metrics(TFont().ToQFont());
+  const QRect glyphs =
+      metrics.boundingRect(Win1251ToUnicode(text)).translated(x0, cell.top() + metrics.ascent());
   QVERIFY(!ink.isNull());
-  QVERIFY2(clip.contains(ink) && cell.adjusted(-1, 0, 1, 0).contains(ink),
+  QVERIFY2(clip.contains(ink) && (cell.adjusted(-1, 0, 1, 0) | glyphs).contains(ink),
            qPrintable(QStringLiteral("ink %1,%2 %3x%4")
                           .arg(ink.x())
                           .arg(ink.y())

@@ -164,7 +164,8 @@ inline int TextWidth(const std::string& text) {
 inline int TextHeight() { return QFontMetrics(TFont().ToQFont()).height(); }
 
 // Empty when the pixels that the focus changed all lie on the outline of Frame and each of its
-// four sides has some of them, else what is wrong.
+// four sides within the image has some of them, else what is wrong. A side can lie past the
+// control's edge where a wide caption in a stand-in font pushes it there.
 inline QString FocusFrameMismatch(const QImage& unfocused, const QImage& focused,
                                   const QRect& frame) {
   int sides[4] = {};
@@ -180,7 +181,10 @@ inline QString FocusFrameMismatch(const QImage& unfocused, const QImage& focused
       sides[3] += x == frame.right();
     }
   const char* names[4] = {"top", "bottom", "left", "right"};
+  const bool inside[4] = {frame.top() >= 0, frame.bottom() < focused.height(), frame.left() >= 0,
+                          frame.right() < focused.width()};
   for (int i = 0; i < 4; ++i)
-    if (sides[i] == 0) return QStringLiteral("the %1 side did not change").arg(names[i]);
+    if (inside[i] && sides[i] == 0)
+      return QStringLiteral("the %1 side did not change").arg(names[i]);
   return {};
 }
