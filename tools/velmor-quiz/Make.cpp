@@ -34,6 +34,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <sstream>
 
 namespace {
 
@@ -139,12 +140,13 @@ struct TQuestionOut {
 
 class TMaker {
 public:
-  TMaker(const TMakeOptions& options, std::ostream& out, std::ostream& err)
-      : FOptions(options), FOut(out), FErr(err) {}
+  TMaker(const TMakeOptions& options, std::ostream& out, std::ostream& err, bool checkOnly = false)
+      : FOptions(options), FOut(out), FErr(err), FCheckOnly(checkOnly) {}
   ~TMaker() {
     if (!FWork.isEmpty()) QDir(FWork).removeRecursively();
   }
   int Run();
+  std::vector<TSourceFinding> Findings() const;
 
 private:
   void Error(int line, int column, const std::string& text, const std::string& question = "") {
@@ -184,6 +186,9 @@ private:
   std::ostream& FOut;
   std::ostream& FErr;
   std::vector<TError> FErrors;
+  // A check without a make keeps the warnings that the check of the made quiz would give.
+  const bool FCheckOnly;
+  std::vector<TError> FWarnings;
   std::vector<TQuestionOut> FQuestions;
   QString FSourceFolder;
   QString FFolder;  // as the teacher named it
@@ -280,7 +285,13 @@ void TMaker::Prepare(const TSource& source) {
       answers.push_back(out.Answers[k + 1]);
     }
     for (const TAnswerFinding& f : FAnswerCheck.Findings(answers)) {
-      if (f.Severity != TSeverity::Error) continue;
+      if (f.Severity != TSeverity::Error) {
+        if (FCheckOnly)
+          FWarnings.push_back({out.AnswerLines[f.Index] ? out.AnswerLines[f.Index] : question.Line,
+                               0, f.Text + " [" + f.Kind + "]",
+                               "question " + std::to_string(q + 1) + ": "});
+        continue;
+      }
       const int line = out.AnswerLines[f.Index] ? out.AnswerLines[f.Index] : question.Line;
       Error(line, 0, f.Text + " [" + f.Kind + "]", "question " + std::to_string(q + 1) + ": ");
     }
@@ -381,6 +392,8 @@ int TMaker::Draw(const TSource& source) {
       Error(question.Line, 0, "question " + std::to_string(q + 1) + ": " + why.toStdString());
       continue;
     }
+    if (FOptions.Progress)
+      FOut << "progress: " << q + 1 << "/" << source.Questions.size() << std::endl;
     if (FWork.isEmpty() || !FErrors.empty()) continue;
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
@@ -588,16 +601,17 @@ std::optional<QString> TMaker::ReadSource(int& status) {
   }
   status = 1;
   if (bytes->isEmpty() && size > 0) {
-    FErr << FOptions.Source << ": error: the source has " << size / 1024
-         << " KB; a quiz of at most 255 questions takes far less than its limit of "
-         << kMaxSourceBytes / (1024 * 1024) << " MB: is this the right file?\n";
+    Error(0, 0,
+          "the source has " + std::to_string(size / 1024) +
+              " KB; a quiz of at most 255 questions takes far less than its limit of " +
+              std::to_string(kMaxSourceBytes / (1024 * 1024)) + " MB: is this the right file?");
     return std::nullopt;
   }
   if (bytes->startsWith("\xFF\xFE") || bytes->startsWith("\xFE\xFF") ||
       (bytes->size() > 1 && bytes->contains('\0'))) {
-    FErr << FOptions.Source
-         << ":1: error: the source is UTF-16 text (what Notepad calls \"Unicode\"); save it as "
-            "UTF-8 (in Notepad: Save as, Encoding \"UTF-8\")\n";
+    Error(1, 0,
+          "the source is UTF-16 text (what Notepad calls \"Unicode\"); save it as UTF-8 (in "
+          "Notepad: Save as, Encoding \"UTF-8\")");
     return std::nullopt;
   }
   const QList<QByteArray> lines = bytes->split('\n');
@@ -605,9 +619,9 @@ std::optional<QString> TMaker::ReadSource(int& status) {
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString line = decoder.decode(lines[i]);
     if (decoder.hasError()) {
-      FErr << FOptions.Source << ":" << i + 1
-           << ": error: this line is not UTF-8 text; save the source as UTF-8 (in Notepad: Save "
-              "as, Encoding \"UTF-8\")\n";
+      Error(i + 1, 0,
+            "this line is not UTF-8 text; save the source as UTF-8 (in Notepad: Save as, "
+            "Encoding \"UTF-8\")");
       return std::nullopt;
     }
   }
@@ -659,7 +673,7 @@ int TMaker::Finish() {
 int TMaker::Run() {
   int status = 0;
   const std::optional<QString> text = ReadSource(status);
-  if (!text) return status;
+  if (!text) return status == 1 && !FCheckOnly ? PrintErrors() : status;
   FSourceFolder = QFileInfo(QString::fromStdString(FOptions.Source)).absolutePath();
   FFolder = QString::fromStdString(FOptions.Folder);
   if (QuestionFontFamily().isEmpty()) {
@@ -680,14 +694,44 @@ int TMaker::Run() {
   if (count == 0 && FErrors.empty())
     Error(0, 0, "the source holds no question; a question begins with \"?\"");
   Prepare(source);
-  if (FErrors.empty())
+  if (FErrors.empty() && !FCheckOnly)
     if (const int status = PrepareTarget()) return status;
   if (const int status = Draw(source)) return status;
+  if (FCheckOnly) return FErrors.empty() ? 0 : 1;
   if (!FErrors.empty()) return PrintErrors();
   return Finish();
 }
 }  // namespace
 
+std::vector<TSourceFinding> TMaker::Findings() const {
+  std::vector<TSourceFinding> findings;
+  for (const TError& e : FErrors)
+    findings.push_back({e.Line, e.Column, TSeverity::Error, e.Question + e.Text});
+  for (const TError& w : FWarnings)
+    findings.push_back({w.Line, w.Column, TSeverity::Warning, w.Question + w.Text});
+  std::stable_sort(
+      findings.begin(), findings.end(),
+      [](const TSourceFinding& a, const TSourceFinding& b) { return a.Line < b.Line; });
+  return findings;
+}
+
 int MakeQuiz(const TMakeOptions& options, std::ostream& out, std::ostream& err) {
   return TMaker(options, out, err).Run();
+}
+
+int CheckSource(const TMakeOptions& options, std::vector<TSourceFinding>& findings,
+                std::string& failure) {
+  std::ostringstream out, err;
+  TMaker maker(options, out, err, true);
+  const int status = maker.Run();
+  findings = maker.Findings();
+  failure.clear();
+  if (status == 2) {
+    // The reason as make prints it, without the program's name before it.
+    failure = err.str();
+    const std::string prefix = "velmor-quiz: ";
+    if (failure.rfind(prefix, 0) == 0) failure.erase(0, prefix.size());
+    while (!failure.empty() && failure.back() == '\n') failure.pop_back();
+  }
+  return status;
 }

@@ -92,6 +92,8 @@ int Make(const std::vector<std::string>& args) {
       options.Force = true;
     } else if (arg == "--launcher") {
       options.Launcher = true;
+    } else if (arg == "--progress") {
+      options.Progress = true;
     } else if (arg.size() > 1 && arg[0] == '-') {
       return UsageError("unknown option " + arg);
     } else {
