@@ -59,7 +59,15 @@ int TPlainFile::Open(const std::string& Path) {
   if (Path.find('\0') != std::string::npos) return kErrorFileNotFound;
   HANDLE handle = CreateFileW(WidePath(Path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return static_cast<int>(GetLastError());
+  if (handle == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    // Windows refuses to open a folder as a file as if access were denied.
+    const DWORD attributes = GetFileAttributesW(WidePath(Path).c_str());
+    if (error == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & FILE_ATTRIBUTE_DIRECTORY))
+      return kErrorIsFolder;
+    return static_cast<int>(error);
+  }
   // A device name such as "con" or "nul" opens in any folder; it is no file.
   LARGE_INTEGER size;
   if (GetFileType(handle) != FILE_TYPE_DISK || !GetFileSizeEx(handle, &size)) {

@@ -107,9 +107,6 @@ private slots:
 
   // The real box: modal, stop icon, one OK button, the rule's text.
   void realBoxIsModalWithStopIconAndOk() {
-#ifdef _WIN32
-    QSKIP("on Windows the error box is the system's own; the system's box is tested by its owner");
-#endif
     QMessageBox* seen = nullptr;
     QString text, title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -134,9 +131,6 @@ private slots:
 
   // A count line of a megabyte is quoted by its beginning: the real box fits on the screen.
   void realBoxOfAHugeCountLineFitsTheScreen() {
-#ifdef _WIN32
-    QSKIP("on Windows the error box is the system's own; the system's box is tested by its owner");
-#endif
     QRect box, screen;
     QString text;
     TBoxCloser closer([&](QMessageBox* seen) {
