@@ -366,6 +366,43 @@ for ((q = 1; q <= QUESTIONS; q++)); do
 done
 ok "every question shows the same picture, status line and captions under cp1252 and cp1251"
 
+# --- The error box -----------------------------------------------------------------------------
+
+# A count line that is no number: the start button opens the system's own error box, a second
+# window of the program captioned after its file ("velmor"), and Return closes it, leaving the
+# quiz window open.
+BAD_QUIZ=$TOP/bad-quiz
+mkdir -p "$BAD_QUIZ/Ris"
+printf 'abc\r\nq1\r\n' >"$BAD_QUIZ/Ris/vopruk.txt"
+locale_for 1251
+VELMOR_LAUNCHER=("${LOCALE_ENV[@]}" wine)
+SAMPLE=$BAD_QUIZ WORK=$TOP/errorbox XVFB_PID='' VELMOR_PID=''
+session_start
+AWAITED="the start screen"
+await start start_disabled "face=$BUTTON1:$DISABLED_FACE"
+click_at "${BACKGROUND_SPOT[@]}"
+xdotool key space
+AWAITED="the start button enabled after Space on the Uk box"
+await ticked start_enabled "face=$BUTTON1:$DISABLED_FACE"
+click_at "${NEXT_BUTTON[@]}"
+box_window() {
+  BOX=$(xdotool search --onlyvisible --pid "$VELMOR_PID" 2>/dev/null | grep -vx "$WINDOW" | head -n 1)
+  [ -n "$BOX" ]
+}
+poll_until 20 box_window || fail "no error box within 20 s of the start click on a count line 'abc'"
+[ "$(xdotool getwindowname "$BOX")" = velmor ] ||
+  fail "the error box is captioned '$(xdotool getwindowname "$BOX")', not velmor"
+"$XWINDOW" grab "$BOX" "$WORK/error-box.png" >/dev/null || fail "could not grab the error box"
+ok "the start click on a count line 'abc' opened the system's error box, captioned velmor"
+xdotool key Return
+box_gone() { ! box_window; }
+poll_until 20 box_gone || fail "Return did not close the error box ($WORK/error-box.png)"
+running "$VELMOR_PID" || fail "the program ended with the error box"
+ok "Return closed the error box and the quiz window stayed"
+session_close
+session_cleanup
+XVFB_PID=
+
 # --- velmor-quiz.exe ---------------------------------------------------------------------------
 
 WORK=$TOP/tool
