@@ -20,29 +20,6 @@
 
 namespace {
 
-struct TRun {
-  int Status = -1;
-  QString Out;
-  QString Err;
-};
-
-TRun RunTool(const QStringList& arguments,
-             const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
-  QProcess process;
-  process.setProcessEnvironment(environment);
-  process.start(qEnvironmentVariable("VELMOR_QUIZ"), arguments);
-  TRun run;
-  if (!process.waitForFinished(60000)) return run;
-  run.Status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.Out = PrintedText(process.readAllStandardOutput());
-  run.Err = PrintedText(process.readAllStandardError());
-  return run;
-}
-
-QString Describe(const TRun& run) {
-  return QString("status %1\nstdout:\n%2\nstderr:\n%3").arg(run.Status).arg(run.Out, run.Err);
-}
-
 // Which file a path names and when it was last written, to tell a file left untouched from
 // one made anew: device, inode and modification time to the nanosecond on Linux; volume, file
 // index and last write time on Windows.
@@ -153,7 +130,8 @@ void TestQuizToolMake::writesWindows1251AndPictures() {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
     environment.remove(name);
-  const TRun run = RunTool({"make", dir.filePath("quiz.txt"), dir.filePath("quiz")}, environment);
+  const TToolRun run =
+      RunQuizTool({"make", dir.filePath("quiz.txt"), dir.filePath("quiz")}, environment);
   QVERIFY2(run.Status == 0, qPrintable(Describe(run)));
   QCOMPARE(ReadBytes(dir.filePath("quiz/Ris/vopruk.txt")), kQuestionFile);
   const QImage picture = Decoded(dir.filePath("quiz/Ris/uk01.jpg"));
@@ -170,14 +148,14 @@ void TestQuizToolMake::apostropheNeedsSubstitute() {
   // Line 2, column 4: the U+02BC of "мʼята", as phones type the apostrophe.
   const QByteArray source = "? Що це?\n+ М\xCA\xBCята\n- Кава\n- Чай\n- Сік\n- Вода\n";
   QVERIFY(WriteText(dir.filePath("quiz.txt"), source));
-  TRun run = RunTool({"make", dir.filePath("quiz.txt"), dir.filePath("quiz")});
+  TToolRun run = RunQuizTool({"make", dir.filePath("quiz.txt"), dir.filePath("quiz")});
   QCOMPARE(run.Status, 1);
   QVERIFY2(
       run.Err.contains("quiz.txt:2:4: error: \"ʼ\" (U+02BC)") && run.Err.contains("\"’\" (U+2019)"),
       qPrintable(Describe(run)));
   QVERIFY(!QFileInfo::exists(dir.filePath("quiz/Ris")));
 
-  run = RunTool({"make", "--substitute", dir.filePath("quiz.txt"), dir.filePath("quiz")});
+  run = RunQuizTool({"make", "--substitute", dir.filePath("quiz.txt"), dir.filePath("quiz")});
   QVERIFY2(run.Status == 0, qPrintable(Describe(run)));
   QVERIFY2(run.Out.contains("quiz.txt:2:4: note: \"ʼ\" (U+02BC) written as \"’\" (U+2019)"),
            qPrintable(Describe(run)));
@@ -189,7 +167,7 @@ void TestQuizToolMake::photoTurnedUpright() {
   QVERIFY(WriteFileBytes(dir.filePath("photos/photo.jpg"), SidewaysPhoto().toStdString()));
   QVERIFY(WriteText(dir.filePath("quiz.txt"),
                     "? Які кольори?\npicture: photos/photo.jpg\n+ a\n- b\n- c\n- d\n- e\n"));
-  const TRun run = RunTool({"make", dir.filePath("quiz.txt"), dir.filePath("quiz")});
+  const TToolRun run = RunQuizTool({"make", dir.filePath("quiz.txt"), dir.filePath("quiz")});
   QVERIFY2(run.Status == 0, qPrintable(Describe(run)));
   const QImage picture = Decoded(dir.filePath("quiz/Ris/uk01.jpg"));
   QCOMPARE(picture.size(), QSize(227, 209));
@@ -222,7 +200,7 @@ void TestQuizToolMake::tooLongQuestionIsAnError() {
   for (int i = 0; i < 120; ++i) question += "слово ";
   QVERIFY(WriteText(dir.filePath("quiz.txt"), "? Коротке питання\n+ a\n- b\n- c\n- d\n- e\n" +
                                                   question + "\n+ a\n- b\n- c\n- d\n- e\n"));
-  const TRun run = RunTool({"make", dir.filePath("quiz.txt"), dir.filePath("quiz")});
+  const TToolRun run = RunQuizTool({"make", dir.filePath("quiz.txt"), dir.filePath("quiz")});
   QCOMPARE(run.Status, 1);
   QVERIFY2(run.Err.contains("quiz.txt:7: error: question 2: its text does not fit"),
            qPrintable(Describe(run)));
@@ -250,8 +228,8 @@ void TestQuizToolMake::readsAiken() {
                     "2 + 2 = ?\n"
                     "A. 3\nB. 5\nC. 22\nD. 0\nE. 4\n"
                     "ANSWER: E\n"));
-  const TRun run =
-      RunTool(QStringList{"make", dir.filePath("quiz.txt"), dir.filePath("quiz")} + options);
+  const TToolRun run =
+      RunQuizTool(QStringList{"make", dir.filePath("quiz.txt"), dir.filePath("quiz")} + options);
   QVERIFY2(run.Status == 0, qPrintable(Describe(run)));
   QCOMPARE(ReadBytes(dir.filePath("quiz/Ris/vopruk.txt")),
            QByteArray("2\r\nuk01\r\n"
@@ -295,7 +273,7 @@ void TestQuizToolMake::sourceErrors() {
   QFETCH(QString, error);
   QTemporaryDir dir;
   QVERIFY(WriteText(dir.filePath("quiz.txt"), source));
-  const TRun run = RunTool({"make", dir.filePath("quiz.txt"), dir.filePath("quiz")});
+  const TToolRun run = RunQuizTool({"make", dir.filePath("quiz.txt"), dir.filePath("quiz")});
   QCOMPARE(run.Status, 1);
   QVERIFY2(run.Err.contains(dir.filePath(error)), qPrintable(Describe(run)));
   QVERIFY(!QFileInfo::exists(dir.filePath("quiz/Ris")));
@@ -304,13 +282,13 @@ void TestQuizToolMake::sourceErrors() {
 void TestQuizToolMake::failedRunKeepsPreviousQuiz() {
   QTemporaryDir dir;
   QVERIFY(WriteText(dir.filePath("quiz.txt"), kSource));
-  QCOMPARE(RunTool({"make", dir.filePath("quiz.txt"), dir.filePath("quiz")}).Status, 0);
+  QCOMPARE(RunQuizTool({"make", dir.filePath("quiz.txt"), dir.filePath("quiz")}).Status, 0);
   const QByteArray picture = ReadBytes(dir.filePath("quiz/Ris/uk01.jpg"));
   QVERIFY(WriteText(dir.filePath("quiz.txt"), "? Q\n+ a\n- b\n- c\n- d\n- a\n- e\n"));
-  QCOMPARE(RunTool({"make", dir.filePath("quiz.txt"), dir.filePath("quiz")}).Status, 1);
+  QCOMPARE(RunQuizTool({"make", dir.filePath("quiz.txt"), dir.filePath("quiz")}).Status, 1);
   // The right answer again among the wrong ones is found only by the check of what was made.
   QVERIFY(WriteText(dir.filePath("quiz.txt"), "? Q\n+ a\n- b\n- c\n- a\n- e\n"));
-  const TRun run = RunTool({"make", dir.filePath("quiz.txt"), dir.filePath("quiz")});
+  const TToolRun run = RunQuizTool({"make", dir.filePath("quiz.txt"), dir.filePath("quiz")});
   QCOMPARE(run.Status, 1);
   QVERIFY2(run.Err.contains("[right-repeated]"), qPrintable(Describe(run)));
   QCOMPARE(ReadBytes(dir.filePath("quiz/Ris/vopruk.txt")), kQuestionFile);
@@ -324,11 +302,12 @@ void TestQuizToolMake::refusesForeignFolder() {
   QTemporaryDir dir;
   QVERIFY(WriteText(dir.filePath("quiz.txt"), kSource));
   QVERIFY(WriteText(dir.filePath("quiz/Ris/voprru.txt"), "0\r\n"));
-  const TRun run = RunTool({"make", dir.filePath("quiz.txt"), dir.filePath("quiz")});
+  const TToolRun run = RunQuizTool({"make", dir.filePath("quiz.txt"), dir.filePath("quiz")});
   QCOMPARE(run.Status, 2);
   QVERIFY2(run.Err.contains("--force"), qPrintable(Describe(run)));
   QVERIFY(!QFileInfo::exists(dir.filePath("quiz/Ris/vopruk.txt")));
-  QCOMPARE(RunTool({"make", "--force", dir.filePath("quiz.txt"), dir.filePath("quiz")}).Status, 0);
+  QCOMPARE(RunQuizTool({"make", "--force", dir.filePath("quiz.txt"), dir.filePath("quiz")}).Status,
+           0);
   QCOMPARE(ReadBytes(dir.filePath("quiz/Ris/voprru.txt")), QByteArray("0\r\n"));
   QCOMPARE(ReadBytes(dir.filePath("quiz/Ris/vopruk.txt")), kQuestionFile);
 }
@@ -340,10 +319,11 @@ void TestQuizToolMake::otherLanguageGoesBeside() {
                     "? Столица Украины?\n+ Киев\n- Львов\n- Одесса\n"
                     "- Харьков\n- Днепр\n"
                     "? 2 + 2?\n+ 4\n- 3\n- 5\n- 22\n- 0\n"));
-  QCOMPARE(RunTool({"make", dir.filePath("uk.txt"), dir.filePath("quiz")}).Status, 0);
+  QCOMPARE(RunQuizTool({"make", dir.filePath("uk.txt"), dir.filePath("quiz")}).Status, 0);
   const std::optional<TFileStamp> before = StampOf(dir.filePath("quiz/Ris/uk01.jpg"));
   QVERIFY(before);
-  const TRun run = RunTool({"make", "--lang", "ru", dir.filePath("ru.txt"), dir.filePath("quiz")});
+  const TToolRun run =
+      RunQuizTool({"make", "--lang", "ru", dir.filePath("ru.txt"), dir.filePath("quiz")});
   QVERIFY2(run.Status == 0, qPrintable(Describe(run)));
   QCOMPARE(QDir(dir.filePath("quiz/Ris")).entryList(QDir::Files),
            (QStringList{"ru01.jpg", "ru02.jpg", "uk01.jpg", "voprru.txt", "vopruk.txt"}));
@@ -361,7 +341,8 @@ void TestQuizToolMake::launcherEntry() {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("XDG_DATA_HOME", dir.filePath("data"));
   const QString folder = dir.filePath("my quiz");
-  const TRun run = RunTool({"make", "--launcher", dir.filePath("quiz.txt"), folder}, environment);
+  const TToolRun run =
+      RunQuizTool({"make", "--launcher", dir.filePath("quiz.txt"), folder}, environment);
   QVERIFY2(run.Status == 0, qPrintable(Describe(run)));
   const QStringList entries = QDir(dir.filePath("data/applications")).entryList(QDir::Files);
   QCOMPARE(entries.size(), 1);
@@ -414,7 +395,7 @@ void TestQuizToolMake::commandLine() {
   QFETCH(QStringList, arguments);
   QFETCH(int, status);
   QFETCH(QString, firstLine);
-  const TRun run = RunTool(arguments);
+  const TToolRun run = RunQuizTool(arguments);
   QCOMPARE(run.Status, status);
   QCOMPARE((status == 0 ? run.Out : run.Err).section('\n', 0, 0), firstLine);
 }

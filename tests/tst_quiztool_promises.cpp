@@ -20,33 +20,6 @@
 
 namespace {
 
-struct TRun {
-  int Status = -1;
-  QString Out;
-  QString Err;
-};
-
-TRun Finished(QProcess& process) {
-  TRun run;
-  if (!process.waitForFinished(120000)) return run;
-  run.Status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.Out = PrintedText(process.readAllStandardOutput());
-  run.Err = PrintedText(process.readAllStandardError());
-  return run;
-}
-
-TRun RunTool(const QStringList& arguments,
-             const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
-  QProcess process;
-  process.setProcessEnvironment(environment);
-  process.start(qEnvironmentVariable("VELMOR_QUIZ"), arguments);
-  return Finished(process);
-}
-
-QString Describe(const TRun& run) {
-  return QString("status %1\nstdout:\n%2\nstderr:\n%3").arg(run.Status).arg(run.Out, run.Err);
-}
-
 QByteArray ReadBytes(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -141,7 +114,7 @@ void TestQuizToolPromises::failedWriteKeepsPreviousQuiz() {
   });
   QVERIFY(WriteText(dir.filePath("quiz.txt"), Questions(2)));
   const QString quiz = disk + "/quiz";
-  const TRun first = RunTool({"make", dir.filePath("quiz.txt"), quiz});
+  const TToolRun first = RunQuizTool({"make", dir.filePath("quiz.txt"), quiz});
   QVERIFY2(first.Status == 0, qPrintable(Describe(first)));
   const QMap<QString, QByteArray> before = Contents(quiz);
 
@@ -163,7 +136,7 @@ void TestQuizToolPromises::failedWriteKeepsPreviousQuiz() {
     QVERIFY(filler.resize(filler.size() - 6 * 1024));
   }
   process.start(qEnvironmentVariable("VELMOR_QUIZ"), {"make", dir.filePath("quiz.txt"), quiz});
-  const TRun second = Finished(process);
+  const TToolRun second = FinishedToolRun(process);
   QVERIFY2(second.Status == 2 && second.Err.contains(error) && !second.Out.contains("checked"),
            qPrintable(Describe(second)));
   QVERIFY2(second.Err.contains(quiz + "/Ris/") && !second.Err.contains(".velmor-quiz-"),
@@ -179,7 +152,7 @@ void TestQuizToolPromises::killedRunIsCleanedUp() {
   QTemporaryDir dir;
   const QString quiz = dir.filePath("quiz");
   QVERIFY(WriteText(dir.filePath("quiz.txt"), Questions(2)));
-  QCOMPARE(RunTool({"make", dir.filePath("quiz.txt"), quiz}).Status, 0);
+  QCOMPARE(RunQuizTool({"make", dir.filePath("quiz.txt"), quiz}).Status, 0);
   const QMap<QString, QByteArray> before = Contents(quiz + "/Ris");
   QVERIFY(QDir().mkpath(quiz + "/.velmor-quiz-mine"));
 
@@ -198,7 +171,7 @@ void TestQuizToolPromises::killedRunIsCleanedUp() {
   QCOMPARE(Contents(quiz + "/Ris"), before);
   QCOMPARE(WorkFolders(quiz).size(), 2);
 
-  const TRun next = RunTool({"make", dir.filePath("quiz.txt"), quiz});
+  const TToolRun next = RunQuizTool({"make", dir.filePath("quiz.txt"), quiz});
   QVERIFY2(next.Status == 0, qPrintable(Describe(next)));
   QCOMPARE(WorkFolders(quiz), QStringList{".velmor-quiz-mine"});
   QCOMPARE(QDir(quiz).entryList(QDir::Files | QDir::Hidden), QStringList());
@@ -232,7 +205,7 @@ void TestQuizToolPromises::cutPictureIsFound() {
   QTemporaryDir dir;
   QVERIFY(WriteText(dir.filePath("Ris/vopruk.txt"), "1\r\nq1\r\na\r\nb\r\nc\r\nd\r\ne\r\n"));
   QVERIFY(WriteText(dir.filePath("Ris/q1.jpg"), jpeg));
-  const TRun run = RunTool({"check", dir.path()});
+  const TToolRun run = RunQuizTool({"check", dir.path()});
   QVERIFY2(run.Status == (cut ? 1 : 0), qPrintable(Describe(run)));
   QVERIFY2(run.Out.contains("Ris/vopruk.txt:2: question 1: error: Ris/q1.jpg: the picture's data "
                             "ends early") == cut,
@@ -255,7 +228,7 @@ void TestQuizToolPromises::limitsComeFirst() {
   QFETCH(QString, error);
   QTemporaryDir dir;
   QVERIFY(WriteText(dir.filePath("quiz.txt"), source));
-  const TRun run = RunTool({"make", dir.filePath("quiz.txt"), dir.filePath("quiz")});
+  const TToolRun run = RunQuizTool({"make", dir.filePath("quiz.txt"), dir.filePath("quiz")});
   QVERIFY2(run.Status == 1 && run.Err.startsWith(dir.filePath(error)), qPrintable(Describe(run)));
   QVERIFY(!QFileInfo::exists(dir.filePath("quiz")));
 }
@@ -271,7 +244,7 @@ void TestQuizToolPromises::everyErrorInOneRun() {
   source += "? Широка\n+ a\n- b\n- WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW\n- d\n- e\n\n";
   source += "? Та сама\n+ a\n- b\n- a\n- d\n- e\n";
   QVERIFY(WriteText(dir.filePath("quiz.txt"), source));
-  const TRun run = RunTool({"make", dir.filePath("quiz.txt"), dir.filePath("quiz")});
+  const TToolRun run = RunQuizTool({"make", dir.filePath("quiz.txt"), dir.filePath("quiz")});
   QCOMPARE(run.Status, 1);
   const QString path = dir.filePath("quiz.txt");
   const QStringList expected = {
@@ -294,7 +267,7 @@ void TestQuizToolPromises::errorsAreCapped() {
   QByteArray source;
   for (int i = 0; i < 60; ++i) source += "? Q\n+ a\n- b\n- c\n- d\n\n";
   QVERIFY(WriteText(dir.filePath("quiz.txt"), source));
-  const TRun run = RunTool({"make", dir.filePath("quiz.txt"), dir.filePath("quiz")});
+  const TToolRun run = RunQuizTool({"make", dir.filePath("quiz.txt"), dir.filePath("quiz")});
   QCOMPARE(run.Status, 1);
   const QStringList lines = run.Err.split('\n', Qt::SkipEmptyParts);
   QCOMPARE(lines.size(), 51);
@@ -337,7 +310,7 @@ void TestQuizToolPromises::phonePhotos() {
   jpeg = {};
   QVERIFY(WriteText(dir.filePath("quiz.txt"),
                     "? Який колір?\npicture: photo.jpg\n+ a\n- b\n- c\n- d\n- e\n"));
-  const TRun run = RunTool({"make", dir.filePath("quiz.txt"), dir.filePath("quiz")});
+  const TToolRun run = RunQuizTool({"make", dir.filePath("quiz.txt"), dir.filePath("quiz")});
   if (!error.isEmpty()) {
     // The picture's path as the system writes it.
     const QString photo = QDir::toNativeSeparators(dir.filePath("photo.jpg"));
@@ -373,8 +346,8 @@ void TestQuizToolPromises::launcherNamesInstalledFiles() {
     environment.insert("XDG_DATA_HOME", dir.filePath(installed ? "with" : "without"));
     environment.insert("PATH",
                        installed ? dir.filePath("bin") + ":/usr/bin:/bin" : "/usr/bin:/bin");
-    const TRun run = RunTool({"make", "--launcher", dir.filePath("quiz.txt"), dir.filePath("quiz")},
-                             environment);
+    const TToolRun run = RunQuizTool(
+        {"make", "--launcher", dir.filePath("quiz.txt"), dir.filePath("quiz")}, environment);
     QVERIFY2(run.Status == 0, qPrintable(Describe(run)));
     const QString applications =
         dir.filePath(installed ? "with/applications" : "without/applications");
@@ -421,18 +394,19 @@ void TestQuizToolPromises::messages() {
   QFETCH(QString, expected);
   QFETCH(QString, absent);
   QTemporaryDir dir;
-  TRun run;
+  TToolRun run;
   if (command == "check") {
     QVERIFY(WriteText(dir.filePath("Ris/vopruk.txt"), input));
     QImage picture(227, 209, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QVERIFY(WriteText(dir.filePath("Ris/q1.jpg"), Bytes(EncodeJpeg(picture, {}))));
-    run = RunTool({"check", dir.path()});
+    run = RunQuizTool({"check", dir.path()});
   } else {
     QVERIFY(WriteText(dir.filePath("quiz.txt"), input));
     QVERIFY(WriteText(dir.filePath("file"), "not a folder"));
-    run = RunTool({"make", dir.filePath("quiz.txt"),
-                   command == "make-into-file" ? dir.filePath("file/quiz") : dir.filePath("quiz")});
+    run = RunQuizTool(
+        {"make", dir.filePath("quiz.txt"),
+         command == "make-into-file" ? dir.filePath("file/quiz") : dir.filePath("quiz")});
   }
   const QString all = run.Out + run.Err;
   QVERIFY2(all.contains(QString(expected).replace("%1", dir.path())), qPrintable(Describe(run)));

@@ -37,6 +37,26 @@ QString PrintedText(const QByteArray& bytes) {
   return text;
 }
 
+TToolRun FinishedToolRun(QProcess& process, int TimeoutMs) {
+  TToolRun run;
+  if (!process.waitForFinished(TimeoutMs)) return run;
+  run.Status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  run.Out = PrintedText(process.readAllStandardOutput());
+  run.Err = PrintedText(process.readAllStandardError());
+  return run;
+}
+
+TToolRun RunQuizTool(const QStringList& arguments, const QProcessEnvironment& environment) {
+  QProcess process;
+  process.setProcessEnvironment(environment);
+  process.start(qEnvironmentVariable("VELMOR_QUIZ"), arguments);
+  return FinishedToolRun(process);
+}
+
+QString Describe(const TToolRun& run) {
+  return QString("status %1\nstdout:\n%2\nstderr:\n%3").arg(run.Status).arg(run.Out, run.Err);
+}
+
 #ifdef _WIN32
 bool RunsUnderWine() {
   // Wine's own system library names its version; Windows' has no such entry.

@@ -3,7 +3,10 @@
 
 #include "platform/ErrorBox.h"
 
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <string>
 #include <vector>
@@ -32,6 +35,22 @@ bool WriteFileBytes(const QString& path, const std::string& bytes);
 // What a program printed, read as UTF-8 with LF line ends: a Windows console program ends its
 // lines with CR LF.
 QString PrintedText(const QByteArray& bytes);
+
+// How a run of the teacher's tool (the program VELMOR_QUIZ names) ended: its exit status (-1
+// when it crashed or did not end in time) and what it printed.
+struct TToolRun {
+  int Status = -1;
+  QString Out;
+  QString Err;
+};
+
+// Waits for a started run of the tool to end, at most TimeoutMs.
+TToolRun FinishedToolRun(QProcess& process, int TimeoutMs = 120000);
+// Runs the tool with these arguments and waits for it.
+TToolRun RunQuizTool(const QStringList& arguments, const QProcessEnvironment& environment =
+                                                       QProcessEnvironment::systemEnvironment());
+// The run's status and output, for a failure message.
+QString Describe(const TToolRun& run);
 
 #ifdef _WIN32
 // Whether the Windows program runs under Wine, whose system calls differ from Windows' in a
