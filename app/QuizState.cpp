@@ -6,6 +6,7 @@ TQuizState QuizState;
 void TQuizState::Reset() {
   AnswerPending = false;
   RightCount = WrongCount = QuestionTotal = Remaining = 0;
+  QuestionsShown = 0;
   for (std::string& a : Answers) a.clear();
   QuestionFileName.clear();
   RankText4to5.clear();

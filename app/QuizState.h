@@ -14,6 +14,8 @@ struct TQuizState {
   uint8_t WrongCount = 0;
   uint8_t QuestionTotal = 0;
   uint8_t Remaining = 0;
+  // The questions shown since the start, for a screen reader's "question 3 of 16".
+  int QuestionsShown = 0;
   // The current question's answers in file order; Answer(1) is the right one.
   std::array<std::string, 5> Answers;
   std::string QuestionFileName;

@@ -4,6 +4,7 @@
 #include "app/QuestionFile.h"
 #include "app/QuizRules.h"
 #include "app/QuizState.h"
+#include "app/Spoken.h"
 #include "platform/Random.h"
 #include "platform/RunTime.h"
 #include "platform/Win1251.h"
@@ -73,6 +74,8 @@ TxpCheckBox* MakeCheckBox(TWinControl* Parent, int Left, const char* Caption) {
 }
 
 std::string Decimal(int Value) { return std::to_string(Value); }
+
+TSpokenTexts Spoken(const TxpCheckBox* RussianBox) { return TSpokenTexts{RussianBox->Checked()}; }
 
 }  // namespace
 
@@ -149,6 +152,18 @@ void TForm1::CreateLayout() {
                xpButton1, Panel3, Panel5, Panel6, ProgressBar1, ProgressBar2, xpCheckBox2});
   // The first control of the tab order takes the focus when the window first becomes active.
   SetActiveControl(xpCheckBox1);
+  SetAccessibleName(Image1, "Velmor");
+  UpdateSpokenNames();
+}
+
+void TForm1::UpdateSpokenNames() {
+  const TSpokenTexts spoken = Spoken(xpCheckBox2);
+  SetAccessibleName(Panel2, spoken.RightCount(StrToInt(Panel2->Caption())));
+  SetAccessibleName(Panel3, spoken.WrongCount(StrToInt(Panel3->Caption())));
+  SetAccessibleName(Panel5, spoken.RemainingCount(StrToInt(Panel5->Caption())));
+  SetAccessibleName(Panel6, spoken.RemainingCount(StrToInt(Panel6->Caption())));
+  SetAccessibleName(ProgressBar1, spoken.RightBar(ProgressBar1->Position(), ProgressBar1->Max()));
+  SetAccessibleName(ProgressBar2, spoken.WrongBar(ProgressBar2->Position(), ProgressBar2->Max()));
 }
 
 std::array<TxpButton*, 5> TForm1::AnswerButtons() const {
@@ -221,13 +236,34 @@ void TForm1::xpButton1Click(TCustomControl*) {
     }
 
     xpButton1->SetCaption(Utf8ToWin1251(xpCheckBox1->Checked() ? "Далі" : "Далее"));
+
+    // A screen reader reads the new question from its picture, named by the question's text
+    // or else by its place; last question's verdicts go.
+    const TSpokenTexts spoken = Spoken(xpCheckBox2);
+    ++QuizState.QuestionsShown;
+    for (TxpButton* button : AnswerButtons()) SetAccessibleDescription(button, "");
+    SetAccessibleDescription(xpButton1, "");
+    SetAccessibleName(Image1,
+                      spoken.QuestionPlace(QuizState.QuestionsShown, QuizState.QuestionTotal));
+    UpdateSpokenNames();
+    SpeakThroughFocus(Image1);
   } else {
     Image1->SetVisible(false);
     Panel5->SetCaption(Decimal(QuizState.Remaining));
     Panel6->SetCaption(Decimal(QuizState.Remaining));
-    Panel1->SetCaption(GradeText(QuizState.RightCount, QuizState.QuestionTotal));
+    // A screen reader reads the grade with what it means, in the panel's name: Orca reads no
+    // description of a label.
+    const std::string grade = GradeText(QuizState.RightCount, QuizState.QuestionTotal);
+    const TSpokenTexts spoken = Spoken(xpCheckBox2);
+    SetAccessibleName(Panel1,
+                      spoken.Grade(grade) + ". " +
+                          spoken.GradeMeaning(QuizState.RightCount, QuizState.QuestionTotal));
+    Panel1->SetCaption(grade);
     for (TxpButton* button : AnswerButtons()) button->SetEnabled(false);
     QuizState.QuestionFile.Close();
+
+    UpdateSpokenNames();
+    SpeakThroughFocus(Panel1);
   }
 }
 
@@ -252,11 +288,16 @@ void TForm1::xpButtonClick(TCustomControl* Sender) {
 
   --QuizState.Remaining;
   const std::string& right = QuizState.Answer(1);
+  // The verdict is what a screen reader reads with the next-question button, which now holds
+  // the focus; each judged button keeps its part until the next question.
+  const TSpokenTexts spoken = Spoken(xpCheckBox2);
+  SetAccessibleDescription(xpButton1, spoken.Verdict(clicked->Caption() == right, right));
   if (clicked->Caption() == right) {
     ++QuizState.RightCount;
     clicked->Font().Color = clLime;
     ProgressBar1->StepIt();
     Panel2->SetCaption(Decimal(QuizState.RightCount));
+    SetAccessibleDescription(clicked, spoken.ChosenRight());
   } else {
     clicked->Font().Color = clRed;
     ++QuizState.WrongCount;
@@ -264,9 +305,12 @@ void TForm1::xpButtonClick(TCustomControl* Sender) {
     Panel3->SetCaption(Decimal(QuizState.WrongCount));
     for (TxpButton* button : AnswerButtons()) {
       if (button->Caption() == right) button->Font().Color = clGreen;
+      if (button->Caption() == right) SetAccessibleDescription(button, spoken.MissedRight());
     }
+    SetAccessibleDescription(clicked, spoken.ChosenWrong());
   }
   QuizState.AnswerPending = false;
+  UpdateSpokenNames();
 }
 
 void TForm1::xpCheckBox1Click(TCustomControl*) {
@@ -285,4 +329,5 @@ void TForm1::xpCheckBox1Click(TCustomControl*) {
     choose("Ris/vopruk.txt", "Статус: \"Молодший спеціаліст!\"", "Статус: \"Старший спеціаліст!\"");
   if (xpCheckBox2->Checked())
     choose("Ris/voprru.txt", "Статус: \"Младший специалист!\"", "Статус: \"Старший специалист!\"");
+  UpdateSpokenNames();
 }

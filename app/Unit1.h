@@ -54,6 +54,8 @@ public:
 private:
   void CreateLayout();
   std::array<TxpButton*, 5> AnswerButtons() const;
+  // What a screen reader reads for the counters and bars, in the quiz's language.
+  void UpdateSpokenNames();
 };
 
 extern TForm1* Form1;

@@ -159,8 +159,13 @@ void TCustomControl::mouseDoubleClickEvent(QMouseEvent* Event) {
 }
 
 // Qt repaints a widget whose Enabled changes; here the new look waits for the next paint.
+// Qt's own handling of an enabled change marks the control for repaint; a control shows it at
+// its next paint instead. A screen reader is told at once.
 void TCustomControl::changeEvent(QEvent* Event) {
-  if (Event->type() == QEvent::EnabledChange) return;
+  if (Event->type() == QEvent::EnabledChange) {
+    AnnounceEnabledChange(this);
+    return;
+  }
   QWidget::changeEvent(Event);
 }
 

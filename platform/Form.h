@@ -35,9 +35,11 @@ public:
 
 protected:
   void changeEvent(QEvent* Event) override;
+  bool focusNextPrevChild(bool Next) override;
 
 private:
   std::string FCaption;
+  std::vector<TWinControl*> FTabOrder;
   TColor FColor = clBtnFace;
   TModalResult FModalResult = 0;
 };

@@ -7,7 +7,6 @@
 #include "platform/Win1251.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QPainter>
 
 TImage::TImage(TWinControl* Parent) : QWidget(Parent) { InstallAccessibility(); }
@@ -23,8 +22,9 @@ bool TImage::Visible() const { return parentWidget() ? isVisibleTo(parentWidget(
 TJPEGImage& TImage::Picture() { return FPicture; }
 
 void TImage::LoadFromFile(const std::string& Path) {
+  const QString before = QuestionText();
   FPicture.LoadFromFile(Path);
-  SetPictureName(QFile::decodeName(QByteArray::fromStdString(Path)));
+  AnnounceQuestionText(before);
   if (FShowQueued) return;
   FShowQueued = true;
   QMetaObject::invokeMethod(this, &TImage::ShowLoadedPicture, Qt::QueuedConnection);
@@ -43,17 +43,19 @@ void TImage::LoadFromResource(const std::string& QrcPath) {
                       UnicodeToWin1251(file.errorString()));
   }
   const QByteArray bytes = file.readAll();
+  const QString before = QuestionText();
   FPicture.LoadFromBytes(std::vector<unsigned char>(bytes.begin(), bytes.end()));
-  SetPictureName(file.fileName());
+  AnnounceQuestionText(before);
   if (!FShowQueued) FShownChange = FPicture.ChangeCount();
   update();
 }
 
-void TImage::SetPictureName(const QString& FileName) {
-  const QString name = QFileInfo(FileName).completeBaseName();
-  if (name == FPictureName) return;
-  FPictureName = name;
-  AnnounceNameChange(this);
+QString TImage::QuestionText() const {
+  return QString::fromUtf8(QByteArray::fromStdString(FPicture.QuestionText())).simplified();
+}
+
+void TImage::AnnounceQuestionText(const QString& Before) {
+  if (QuestionText() != Before) AnnounceNameChange(this);
 }
 
 int TImage::PaintCount() const { return FPaintCount; }

@@ -23,8 +23,9 @@ public:
   bool Visible() const;
 
   TJPEGImage& Picture();
-  // What the picture is, for a screen reader: its file name without folder and extension.
-  const QString& PictureName() const { return FPictureName; }
+  // The question's text that the picture carries (see TJPEGImage::QuestionText), its lines
+  // joined by blanks, for a screen reader; empty when it carries none.
+  QString QuestionText() const;
   // Loads the picture; on failure the old picture stays and the error (EFOpenError, EJPEG)
   // goes to the caller. The control is marked for repaint only once the current event has been
   // handled, and until then paints the picture it showed before: a repaint at once of another
@@ -44,10 +45,9 @@ private:
   const QImage* StretchedPicture();
   void ShowLoadedPicture();
 
-  void SetPictureName(const QString& FileName);
+  void AnnounceQuestionText(const QString& Before);
 
   TJPEGImage FPicture;
-  QString FPictureName;
   // The picture scaled to the control's size, kept until the picture or the size changes.
   QImage FStretched;
   int FStretchedChange = -1;

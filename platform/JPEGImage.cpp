@@ -130,7 +130,7 @@ void OutputMessage(j_common_ptr) {}
 // the 0xFF byte, the X variants leave it undefined.
 constexpr J_COLOR_SPACE kRGB32Space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
 
-bool OpenStream(TDecoder* D, const unsigned char* Data, size_t Size) {
+bool OpenStream(TDecoder* D, const unsigned char* Data, size_t Size, bool KeepComments) {
   D->Info.err = jpeg_std_error(&D->Errors);
   D->Errors.error_exit = ErrorExit;
   D->Errors.emit_message = EmitMessage;
@@ -150,6 +150,7 @@ bool OpenStream(TDecoder* D, const unsigned char* Data, size_t Size) {
   D->Data = Data;
   // As libjpeg's own memory source does.
   if (Size == 0) ERREXIT(&D->Info, JERR_INPUT_EMPTY);
+  if (KeepComments) jpeg_save_markers(&D->Info, JPEG_COM, 0xFFFF);
   jpeg_read_header(&D->Info, TRUE);
   return true;
 }
@@ -311,10 +312,10 @@ public:
     throw EJPEG(Code, "JPEG error #" + std::to_string(Code));
   }
 
-  void Open(const unsigned char* Data, size_t Size) {
+  void Open(const unsigned char* Data, size_t Size, bool KeepComments = false) {
     FWhole = {0, Size};
     SetPieces(&D, &FWhole, 1);
-    if (!OpenStream(&D, Data, Size)) Fail();
+    if (!OpenStream(&D, Data, Size, KeepComments)) Fail();
     const long long pixels = static_cast<long long>(D.Info.image_width) * D.Info.image_height;
     if (pixels > kJPEGMaxPixels) Fail(JERR_IMAGE_TOO_BIG);
   }
@@ -402,13 +403,23 @@ TJPEGData ReadWholeFile(const std::string& Path) {
 
 TJPEGInfo ReadJPEGHeader(const unsigned char* Data, size_t Size) {
   TDecoderHolder decoder;
-  decoder.Open(Data, Size);
+  decoder.Open(Data, Size, true);
   const jpeg_decompress_struct& info = decoder.D.Info;
   TJPEGInfo result;
   result.Width = static_cast<int>(info.image_width);
   result.Height = static_cast<int>(info.image_height);
   result.Components = info.num_components;
   result.Progressive = info.progressive_mode != 0;
+  // The first comment that carries a question's text counts.
+  const size_t prefix = sizeof(kJPEGQuestionTextPrefix) - 1;
+  for (jpeg_saved_marker_ptr m = info.marker_list; m; m = m->next) {
+    if (m->marker != JPEG_COM || m->data_length < prefix ||
+        std::memcmp(m->data, kJPEGQuestionTextPrefix, prefix) != 0)
+      continue;
+    result.QuestionText.assign(reinterpret_cast<const char*>(m->data) + prefix,
+                               m->data_length - prefix);
+    break;
+  }
   return result;
 }
 

@@ -38,7 +38,16 @@ struct TJPEGInfo {
   int Height = 0;
   int Components = 0;
   bool Progressive = false;
+  // The question's text that velmor-quiz stores in the picture (see kJPEGQuestionTextPrefix),
+  // UTF-8 as stored; empty when the picture carries none.
+  std::string QuestionText;
 };
+
+// A picture made by velmor-quiz carries its question's text, as the teacher wrote it, in a
+// comment segment (COM) of its own: these bytes, then the text in UTF-8, its lines separated by
+// line feeds. Other comments are left alone. Decoders that read comments as "key: value" (Qt's
+// reader does) see the key "velmor-question".
+constexpr char kJPEGQuestionTextPrefix[] = "velmor-question: ";
 
 // The limits follow what a real photo needs. The largest photos cameras take are about
 // 200 MP (phone sensors that write 16320 x 12240) and 100 to 150 MP (medium-format backs), so a
@@ -84,6 +93,8 @@ public:
   bool Empty() const;
   int Width() const;
   int Height() const;
+  // The question's text the picture carries, UTF-8; empty when none.
+  const std::string& QuestionText() const { return FInfo.QuestionText; }
   // Counts the successful loads, so that a viewer can tell that its picture changed.
   int ChangeCount() const;
 

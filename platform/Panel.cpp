@@ -12,10 +12,13 @@ TPanel::TPanel(TWinControl* Parent) : QWidget(Parent) {
   setFocusPolicy(Qt::NoFocus);
 }
 
+// A screen reader is told when what it reads changes: the caption, unless the program has
+// given the panel a name of its own.
 void TPanel::SetCaption(const std::string& Value) {
   if (Value == FCaption) return;
+  const QString before = AccessibleNameOf(this);
   FCaption = Value;
-  AnnounceNameChange(this);
+  if (AccessibleNameOf(this) != before) AnnounceNameChange(this);
   update();
 }
 

@@ -33,14 +33,10 @@ void TProgressBar::ApplyRange() {
   // With updates held off the bar is only marked, when they are turned on again.
   const bool updates = updatesEnabled();
   setUpdatesEnabled(false);
-  // Qt shows a busy animation for the range 0..0.
-  if (FMax == 0) {
-    setRange(0, 1);
-    setValue(0);
-  } else {
-    setRange(0, FMax);
-    setValue(FPosition);
-  }
+  // Qt shows a busy animation for the range 0..0. Only the range is given to Qt: the bar draws
+  // its position itself, and a screen reader reads it in the bar's name, so Qt's value is left
+  // unset; its value events would reach the screen reader for a bar that offers no value.
+  setRange(0, FMax == 0 ? 1 : FMax);
   setUpdatesEnabled(updates);
 }
 

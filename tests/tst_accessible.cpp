@@ -95,7 +95,8 @@ void TestAccessible::captionNames_data() {
                                         << "B";
   QTest::newRow("Cyrillic mnemonic") << QByteArray("&\xc4\xe0\xeb\xb3") << "Далі"
                                      << "Д";
-  QTest::newRow("one blank") << QByteArray(" ") << " "
+  // A blank caption, as the answer buttons have before the start, says nothing.
+  QTest::newRow("one blank") << QByteArray(" ") << ""
                              << "";
 }
 
@@ -232,7 +233,9 @@ void TestAccessible::quizWindowReadsAsPlayed() {
     return list;
   };
 
-  QCOMPARE(Name(form1->Image1), QString("title"));
+  // The title picture is named by what it shows, a question picture without its text by its
+  // place, never by a file.
+  QCOMPARE(Name(form1->Image1), QString("Velmor"));
   QCOMPARE(Of(form1->Image1)->role(), QAccessible::Graphic);
   QCOMPARE(Name(form1->Panel4), QString("Ваш статус: \"Профан!\""));
   QCOMPARE(Of(form1->Panel4)->role(), QAccessible::StaticText);
@@ -249,29 +252,29 @@ void TestAccessible::quizWindowReadsAsPlayed() {
   press(form1->xpButton1);
   QCOMPARE(sorted(answerNames()), sorted(AnswersOf(1)));
   for (TxpButton* b : window.AnswerButtons()) QCOMPARE(Count(b, QAccessible::NameChanged), 1);
-  QCOMPARE(Name(form1->Image1), QString("q1"));
+  QCOMPARE(Name(form1->Image1), QString("Питання 1 з 2"));
   QCOMPARE(Count(form1->Image1, QAccessible::NameChanged), 1);
-  QCOMPARE(Name(form1->Panel5), QString("2"));
+  QCOMPARE(Name(form1->Panel5), QString("Залишилось питань: 2"));
   QCOMPARE(Name(form1->xpButton1), QString("Далі"));
   QVERIFY(Of(form1->xpButton1)->state().disabled);
 
   TxpButton* right = window.AnswerButtons()[answerNames().indexOf("right 1")];
   press(right);
-  QCOMPARE(Name(form1->Panel2), QString("1"));
-  QCOMPARE(Name(form1->Panel3), QString("0"));
+  QCOMPARE(Name(form1->Panel2), QString("Правильних відповідей: 1"));
+  QCOMPARE(Name(form1->Panel3), QString("Неправильних відповідей: 0"));
   QVERIFY(Of(form1->xpButton1)->state().focused);
 
   press(form1->xpButton1);
   QCOMPARE(sorted(answerNames()), sorted(AnswersOf(2)));
-  QCOMPARE(Name(form1->Image1), QString("q2"));
-  QCOMPARE(Name(form1->Panel5), QString("1"));
+  QCOMPARE(Name(form1->Image1), QString("Питання 2 з 2"));
+  QCOMPARE(Name(form1->Panel5), QString("Залишилось питань: 1"));
 
   press(window.AnswerButtons()[answerNames().indexOf("wrong 2a")]);
-  QCOMPARE(Name(form1->Panel3), QString("1"));
+  QCOMPARE(Name(form1->Panel3), QString("Неправильних відповідей: 1"));
   seenEvents.clear();
   press(form1->xpButton1);
   // One right of two: 1 x 10 / 2.
-  QCOMPARE(Name(form1->Panel1), QString("5"));
+  QCOMPARE(Name(form1->Panel1), QString("Оцінка: 5 з 11. Правильних відповідей: 1 з 2"));
   QCOMPARE(Count(form1->Panel1, QAccessible::NameChanged), 1);
   for (TxpButton* b : window.AnswerButtons()) QVERIFY(Of(b)->state().disabled);
   QVERIFY(window.Errors.Texts.empty());
