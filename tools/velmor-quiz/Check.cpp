@@ -170,6 +170,7 @@ struct TPictureResult {
   std::optional<std::string> Cut;  // the finding's text when the data ends early
   bool Rotated = false;
   std::string Rotation;
+  bool HasQuestionText = false;
 };
 
 class TChecker {
@@ -183,7 +184,8 @@ private:
   void Add(int line, int question, TSeverity severity, const char* kind, std::string text) {
     FReport.Findings.push_back({FFile, line, question, severity, kind, std::move(text)});
     TFileSummary& summary = FReport.Files.back();
-    (severity == TSeverity::Error ? summary.Errors : summary.Warnings)++;
+    if (severity != TSeverity::Note)
+      (severity == TSeverity::Error ? summary.Errors : summary.Warnings)++;
   }
   // Returns true when the file begins with a UTF-8 byte-order mark.
   bool CheckEncoding(const std::string& bytes, const std::vector<std::string>& rawLines);
@@ -407,6 +409,7 @@ const TPictureResult& TChecker::Picture(const std::string& path) {
     image.LoadFromFile(full);
     result.Width = image.Width();
     result.Height = image.Height();
+    result.HasQuestionText = !image.QuestionText().empty();
     image.Pixels(kPictureWidth, kPictureHeight);
     result.Cut = CutShort(full);
   } catch (const Exception& error) {
@@ -482,6 +485,11 @@ void TChecker::CheckPicture(int line, int question, const std::string& name) {
   }
   if (picture.Cut)
     Add(line, question, TSeverity::Error, "picture-cut", Utf8(path) + ": " + *picture.Cut);
+  if (!picture.HasQuestionText)
+    Add(line, question, TSeverity::Note, "no-question-text",
+        Utf8(path) + " carries no text of its question: a screen reader can only say which " +
+            "question it is (\"Питання 3 з 16\"), not read it; \"velmor-quiz make\" stores " +
+            "the text in the pictures it makes");
   if (picture.Rotated)
     Add(line, question, TSeverity::Warning, "exif",
         Utf8(path) + " is marked to be shown " + picture.Rotation +
@@ -642,8 +650,10 @@ void PrintReport(const TCheckReport& report, std::ostream& out) {
     if (f.Line > 0) out << ':' << f.Line;
     out << ": ";
     if (f.Question > 0) out << "question " << f.Question << ": ";
-    out << (f.Severity == TSeverity::Error ? "error: " : "warning: ") << f.Text << " [" << f.Kind
-        << "]\n";
+    out << (f.Severity == TSeverity::Error     ? "error: "
+            : f.Severity == TSeverity::Warning ? "warning: "
+                                               : "note: ")
+        << f.Text << " [" << f.Kind << "]\n";
   }
   for (const TFileSummary& s : report.Files) {
     out << s.File << ": ";

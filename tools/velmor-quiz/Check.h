@@ -10,7 +10,8 @@
 // the quiz reads them, with the quiz's own line reader, count conversion, existence test and
 // JPEG path.
 
-enum class TSeverity { Warning, Error };
+// A note tells of something the pupil never sees; it counts neither as an error nor a warning.
+enum class TSeverity { Warning, Error, Note };
 
 struct TFinding {
   std::string File;  // relative to the quiz folder, "Ris/vopruk.txt"

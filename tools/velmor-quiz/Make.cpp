@@ -4,6 +4,7 @@
 #include "Check.h"
 #include "Files.h"
 #include "Photo.h"
+#include "QuestionText.h"
 #include "Render.h"
 #include "platform/PlainFile.h"
 #include "platform/Win1251.h"
@@ -406,6 +407,8 @@ int TMaker::Draw(const TSource& source) {
            << writer.errorString().toStdString() << "\n";
       return 2;
     }
+    // The question's text goes into the picture too, for a screen reader to read.
+    jpeg = WithQuestionText(jpeg, question.Text.join('\n'));
     if (const int error = WriteNewFile(FWork + "/Ris/" + name, jpeg))
       return WriteFailed(error, name);
   }
@@ -443,7 +446,8 @@ int TMaker::PrintErrors() {
 void TMaker::PrintFindings(const TCheckReport& report, bool errorsOnly, std::ostream& to) {
   for (const TFinding& f : report.Findings) {
     if (errorsOnly && f.Severity != TSeverity::Error) continue;
-    if (f.Kind == "one-language") continue;
+    // Notes (pictures of the other language without their question's text) are for `check`.
+    if (f.Kind == "one-language" || f.Severity == TSeverity::Note) continue;
     std::string where = "Ris/" + QFileInfo(QString::fromStdString(f.File)).fileName().toStdString();
     if (f.Line > 0) where += ":" + std::to_string(f.Line);
     // A finding in one of this run's answers points at the source line it came from.
