@@ -48,6 +48,16 @@ done
 [ -x "$root/bin/velmor" ] || fail "bin/velmor is not executable"
 if [ "$with_tool" = 1 ]; then
   [ -x "$root/bin/velmor-quiz" ] || fail "bin/velmor-quiz is not installed"
+  [ -x "$root/bin/velmor-maker" ] || fail "bin/velmor-maker is not installed"
+  maker=$root/share/applications/org.velmor.maker.desktop
+  if [ -f "$maker" ]; then
+    out=$(desktop-file-validate "$maker" 2>&1) || fail "desktop-file-validate failed on $maker"
+    [ -z "$out" ] || fail "desktop-file-validate says: $out"
+    grep -q '^Exec=velmor-maker %f$' "$maker" || fail "the maker's entry does not start velmor-maker"
+    grep -q '^Icon=org.velmor.velmor$' "$maker" || fail "the maker's entry names another icon"
+  else
+    fail "not installed: share/applications/org.velmor.maker.desktop"
+  fi
 fi
 for page in "$(dirname "$0")"/../man/*.1; do
   [ -f "$root/share/man/man1/$(basename "$page").gz" ] || fail "$(basename "$page") is not installed"
