@@ -173,6 +173,7 @@ Section "Velmor" SectionVelmor
   SetOutPath "$INSTDIR\sample"
   CreateShortcut "$SMPROGRAMS\Velmor.lnk" "$INSTDIR\velmor.exe" "" "$INSTDIR\velmor.exe" 0
   SetOutPath "$INSTDIR"
+  CreateShortcut "$SMPROGRAMS\Velmor Quiz Maker.lnk" "$INSTDIR\velmor-maker.exe" "" "$INSTDIR\velmor-maker.exe" 0
 
   ; SHCTX is HKLM for all users and HKCU for the current user, as the install mode set it.
   ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
@@ -217,6 +218,7 @@ FunctionEnd
 
 Section "Uninstall"
   Delete "$SMPROGRAMS\Velmor.lnk"
+  Delete "$SMPROGRAMS\Velmor Quiz Maker.lnk"
   ; Files and folders one by one, never the folder as a whole: anything a teacher put in the
   ; install folder (a quiz made in sample\, say) stays, with the folders that hold it.
   !include /CHARSET=UTF8 "${UNFILES}"
