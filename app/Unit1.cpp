@@ -203,8 +203,10 @@ void TForm1::xpButton1Click(TCustomControl*) {
       try {
         Image1->LoadFromFile(picturePath);
       } catch (...) {
-        // Keep the file in step with its blocks: the failed question's answers are skipped,
-        // so the next press reads the next picture name.
+        // A deliberate mend: the failed question's five answers are read past, so the file stays
+        // in step with its blocks and the next press reads the next picture name, rather than
+        // an answer line taken as one. Pinned by tst_failures, "picture error at a later
+        // question, next press".
         for (int i = 0; i < 5; ++i) QuizState.QuestionFile.ReadLine();
         throw;
       }
@@ -269,8 +271,9 @@ void TForm1::xpButton1Click(TCustomControl*) {
 
 void TForm1::xpButtonClick(TCustomControl* Sender) {
   auto* clicked = static_cast<TxpButton*>(Sender);
-  // The answer buttons are disabled only once the quiz is over; a mnemonic can still click a
-  // disabled button, and then there is nothing left to judge.
+  // A deliberate mend: the answer buttons are disabled only once the quiz is over, and a
+  // mnemonic can still click a disabled button; there is then nothing left to judge, so it
+  // does nothing. Pinned by tst_failures, "answer mnemonic after the end".
   if (!clicked->Enabled()) return;
 
   // Each focus change marks the buttons for repaint, so all five show the colours set below

@@ -37,8 +37,9 @@ QList<QPointer<TCustomControl>> ControlsOf(QWidget* Window) {
   return controls;
 }
 
-// Keys that reach a window as system keys on the platform the controls come from: F10, the Alt
-// key itself, and every key while Alt is held without Ctrl (Ctrl+Alt is the AltGr shift).
+// Keys that the window system keeps for the window itself (its menu and system commands), so that
+// no control's key handler sees them: F10, the Alt key itself, and every key while Alt is held
+// without Ctrl (Ctrl+Alt is the AltGr shift).
 bool IsSystemKey(const QKeyEvent* Event) {
   if (Event->key() == Qt::Key_F10 || Event->key() == Qt::Key_Alt) return true;
   const Qt::KeyboardModifiers modifiers = Event->modifiers();

@@ -15,7 +15,7 @@ class QWidget;
 class QWindow;
 class TCustomControl;
 
-// One application-wide filter that gives the controls the input rules they were made for:
+// One application-wide filter that gives the controls their input rules:
 // pointer input goes to the control under the pointer with no capture, enter and leave are
 // worked out from the pointer's moves, double clicks are told apart on the press itself, keys
 // reach the focused control and are offered to the whole window as dialog keys and mnemonics.
