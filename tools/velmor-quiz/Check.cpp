@@ -7,6 +7,7 @@
 #include "app/QuizRules.h"
 #include "app/Unit1.h"
 #include "platform/Canvas.h"
+#include "platform/CustomControl.h"
 #include "platform/ErrorBox.h"
 #include "platform/Exceptions.h"
 #include "platform/JPEGImage.h"
@@ -125,25 +126,6 @@ std::string RightTrimmed(const std::string& text) {
   size_t end = text.size();
   while (end > 0 && text[end - 1] == ' ') --end;
   return text.substr(0, end);
-}
-
-// The character that typing clicks an answer with: the one after the last "&" that is not part
-// of a doubled "&&"; none when the caption marks no character.
-std::optional<unsigned char> Mnemonic(const std::string& caption) {
-  std::optional<unsigned char> mnemonic;
-  for (size_t i = 0; i + 1 < caption.size(); ++i) {
-    if (caption[i] != '&') continue;
-    if (caption[i + 1] != '&') mnemonic = static_cast<unsigned char>(caption[i + 1]);
-    ++i;
-  }
-  return mnemonic;
-}
-
-bool SameMnemonic(unsigned char a, unsigned char b) {
-  const auto lower = [](unsigned char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c - 'A' + 'a') : c;
-  };
-  return lower(a) == lower(b);
 }
 
 // True when the caption holds an "&" that is not one of a doubled "&&".
@@ -583,16 +565,16 @@ std::vector<TAnswerFinding> TAnswerCheck::Findings(const std::vector<std::string
       std::string text = "the button takes \"&\" as a shortcut mark: it hides the first \"&\"";
       if (amp + 1 < answer.size())
         text += " and underlines " + KeyName(static_cast<unsigned char>(answer[amp + 1]));
-      if (const auto key = Mnemonic(answer))
-        text += ", and typing " + KeyName(*key) + " clicks this answer";
+      // The button's own mnemonic rules tell which key clicks it.
+      const unsigned char key = MnemonicOf(answer);
+      if (key != 0) text += ", and typing " + KeyName(key) + " clicks this answer";
       add(i, TSeverity::Warning, "ampersand",
           text + "; write \"&&\" for a plain \"&\" (\"velmor-quiz make\" does)");
-      if (const auto key = Mnemonic(answer)) {
+      if (key != 0) {
         for (size_t j = 0; j < i; ++j) {
-          const auto other = Mnemonic(answers[j]);
-          if (other && SameMnemonic(*other, *key)) {
+          if (IsAccel(key, answers[j])) {
             add(i, TSeverity::Warning, "shortcut-clash",
-                "typing " + KeyName(*key) + " is the shortcut of this answer and of " +
+                "typing " + KeyName(key) + " is the shortcut of this answer and of " +
                     Quoted(answers[j]));
             break;
           }
