@@ -8,11 +8,16 @@
 import os
 import sys
 import time
+import warnings
 
 import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
+
+# The actions' plain names (get_action_name) are what the Qt bridge answers in every locale;
+# Debian 12's AT-SPI marks that call deprecated without a replacement other than the localised one.
+warnings.simplefilter("ignore", DeprecationWarning)
 
 MENDED = """? Яка столиця України?
 + Київ
@@ -105,7 +110,7 @@ def main():
     if button is None or not button.get_state_set().contains(Atspi.StateType.ENABLED):
         print("FAIL: no enabled push button named 'Make the quiz'")
         return 1
-    names = [Atspi.Action.get_name(button, i) for i in range(button.get_n_actions())]
+    names = [button.get_action_name(i) for i in range(button.get_n_actions())]
     if "Press" not in names:
         print("FAIL: 'Make the quiz' offers the actions %r, no Press" % names)
         return 1
