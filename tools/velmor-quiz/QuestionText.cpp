@@ -19,23 +19,32 @@ QByteArray CutUtf8(QByteArray Utf8, int Bytes) {
 }  // namespace
 
 QByteArray WithQuestionText(const QByteArray& Jpeg, const QString& Text) {
-  if (Jpeg.size() < 2 || static_cast<unsigned char>(Jpeg[0]) != 0xFF ||
-      static_cast<unsigned char>(Jpeg[1]) != 0xD8)
-    return Jpeg;
-  // After the start marker, and after a JFIF segment there: JFIF wants it first.
-  int at = 2;
-  if (Jpeg.size() >= 6 && static_cast<unsigned char>(Jpeg[2]) == 0xFF &&
-      static_cast<unsigned char>(Jpeg[3]) == 0xE0) {
-    const int length =
-        (static_cast<unsigned char>(Jpeg[4]) << 8) | static_cast<unsigned char>(Jpeg[5]);
-    if (2 + 2 + length <= Jpeg.size()) at = 2 + 2 + length;
-  }
+  const auto byte = [&Jpeg](int At) { return static_cast<unsigned char>(Jpeg[At]); };
+  if (Jpeg.size() < 2 || byte(0) != 0xFF || byte(1) != 0xD8) return Jpeg;
   const QByteArray prefix(kJPEGQuestionTextPrefix);
+  // The segments before the first frame or scan: the text goes after the leading APPn ones
+  // (JFIF and EXIF want to come first), and a question text stored before is left out, so that
+  // a picture carries one. Everything from the frame header on is kept byte for byte.
+  QByteArray head = Jpeg.left(2), rest;
+  int at = 2, insertAt = -1;
+  while (at + 4 <= Jpeg.size() && byte(at) == 0xFF) {
+    const unsigned char marker = byte(at + 1);
+    const bool app = marker >= 0xE0 && marker <= 0xEF;
+    if (!app && marker != 0xFE && marker != 0xDB && marker != 0xC4 && marker != 0xDD) break;
+    const int length = (byte(at + 2) << 8) | byte(at + 3);
+    if (length < 2 || at + 2 + length > Jpeg.size()) break;
+    const QByteArray segment = Jpeg.mid(at, 2 + length);
+    if (!app && insertAt < 0) insertAt = int(head.size());
+    if (marker != 0xFE || !segment.mid(4).startsWith(prefix)) head += segment;
+    at += 2 + length;
+  }
+  if (insertAt < 0) insertAt = int(head.size());
+  rest = Jpeg.mid(at);
   const QByteArray data = prefix + CutUtf8(Text.toUtf8(), kMaxSegmentData - int(prefix.size()));
   const int length = int(data.size()) + 2;
   QByteArray segment;
   segment.append(char(0xFF)).append(char(0xFE));
   segment.append(char(length >> 8)).append(char(length & 0xFF));
   segment.append(data);
-  return Jpeg.left(at) + segment + Jpeg.mid(at);
+  return head.left(insertAt) + segment + head.mid(insertAt) + rest;
 }
