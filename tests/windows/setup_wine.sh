@@ -260,10 +260,12 @@ cycle() {
   local uninstall='[Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall]'
   local key='[Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Velmor]'
   rel_dir=./$(realpath -m --relative-to="$WINEPREFIX" "$unix_dir")
+  local maker_menu=${menu%\\*}\\Velmor\ Quiz\ Maker.lnk rel_maker_lnk
   rel_lnk=./$(realpath -m --relative-to="$WINEPREFIX" "$(unix_path "$menu")")
+  rel_maker_lnk=./$(realpath -m --relative-to="$WINEPREFIX" "$(unix_path "$maker_menu")")
   stray=$(LC_ALL=C comm -13 "$work/before.files" "$work/installed-$mode.files" | drop_wine_noise |
     while read -r type path; do
-      case $path in "$rel_dir" | "$rel_dir"/* | "$rel_lnk") continue ;; esac
+      case $path in "$rel_dir" | "$rel_dir"/* | "$rel_lnk" | "$rel_maker_lnk") continue ;; esac
       if [ "$type" = d ]; then
         case "$rel_dir/" in "$path"/*) continue ;; esac
       fi
@@ -284,6 +286,12 @@ cycle() {
   [ "$(sed -n 2p <<<"$fields")" = "$dir\\sample" ] ||
     fail "$mode: the shortcut starts in '$(sed -n 2p <<<"$fields")', not $dir\\sample"
   ok "$mode: the Start-menu shortcut starts $dir\\velmor.exe in $dir\\sample"
+  lnk=$(unix_path "$maker_menu")
+  [ -f "$lnk" ] || fail "$mode: no Start-menu shortcut $maker_menu"
+  fields=$(read_lnk "$lnk") || fail "$mode: $maker_menu is not a shell link"
+  [ "$(sed -n 1p <<<"$fields")" = "$dir\\velmor-maker.exe" ] ||
+    fail "$mode: the quiz maker's shortcut starts '$(sed -n 1p <<<"$fields")', not $dir\\velmor-maker.exe"
+  ok "$mode: the Start-menu shortcut \"Velmor Quiz Maker\" starts $dir\\velmor-maker.exe"
 
   local value size
   local -a values=(
