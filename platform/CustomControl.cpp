@@ -158,9 +158,8 @@ void TCustomControl::mouseDoubleClickEvent(QMouseEvent* Event) {
   if (Event->button() == Qt::LeftButton) DispatchLeftPress(true);
 }
 
-// Qt repaints a widget whose Enabled changes; here the new look waits for the next paint.
-// Qt's own handling of an enabled change marks the control for repaint; a control shows it at
-// its next paint instead. A screen reader is told at once.
+// Qt's own handling of an enabled change marks the control for repaint; here the new look waits
+// for the control's next paint instead. A screen reader is told at once.
 void TCustomControl::changeEvent(QEvent* Event) {
   if (Event->type() == QEvent::EnabledChange) {
     AnnounceEnabledChange(this);

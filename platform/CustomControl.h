@@ -42,7 +42,8 @@ public:
   void SetTabStop(bool Value);
   void SetCursor(TCursor Value);
 
-  // Mark for repaint: drawn after the current event and its handlers have finished.
+  // Mark for repaint: drawn after the current event and its handlers have finished, or earlier
+  // when a later Repaint() in the same window sweeps the marked region in (platform/README.md).
   void Invalidate() {
     UpdateAccessible();
     update();

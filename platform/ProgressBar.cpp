@@ -28,9 +28,10 @@ void TProgressBar::SetPosition(int Value) {
 void TProgressBar::StepIt() { SetPosition(FPosition + FStep); }
 
 void TProgressBar::ApplyRange() {
-  // QProgressBar paints at once on a new value, and a paint at once also draws every control
-  // of the window that is marked for repaint, in the middle of the handler that marked them.
-  // With updates held off the bar is only marked, when they are turned on again.
+  // A new range can make QProgressBar reset itself, which paints at once, and a paint at once
+  // also draws every control of the window that is marked for repaint, in the middle of the
+  // handler that marked them. With updates held off the bar is only marked, when they are
+  // turned on again.
   const bool updates = updatesEnabled();
   setUpdatesEnabled(false);
   // Qt shows a busy animation for the range 0..0. Only the range is given to Qt: the bar draws
