@@ -139,8 +139,14 @@ void TestQuizToolDescribe::ocrReadsMadePictures() {
   QVERIFY2(made.isEmpty(), qPrintable(made));
   const TToolRun run = RunQuizTool({"describe", dir.path()});
   QVERIFY2(run.Status == 0, qPrintable(Describe(run)));
-  if (run.Out.contains(kNoOcr))
+  // CI expects the Windows build alone to skip: Linux builds there have Tesseract.
+  if (run.Out.contains(kNoOcr)) {
+#ifdef _WIN32
+    QSKIP("the Windows build of velmor-quiz has no Tesseract, so describe reads no picture by OCR");
+#else
     QSKIP("velmor-quiz was built without Tesseract, so describe reads no picture by OCR");
+#endif
+  }
   const QString file = dir.filePath("questions-described.txt");
   QVERIFY2(run.Out.contains(QDir::toNativeSeparators(file)), qPrintable(run.Out));
   int words = 0, found = 0;
@@ -207,7 +213,8 @@ void TestQuizToolDescribe::applyStoresTextsLeavingThePicture() {
   QVERIFY(WriteBytes(dir.filePath("first.txt"), first));
   const TToolRun run = RunQuizTool({"describe", "--apply", dir.filePath("first.txt"), dir.path()});
   QVERIFY2(run.Status == 0, qPrintable(Describe(run)));
-  QVERIFY2(run.Out.contains("Ris/uk03.jpg: skipped"), qPrintable(run.Out));
+  QVERIFY2(run.Out.contains(QDir::toNativeSeparators("Ris/uk03.jpg") + ": skipped"),
+           qPrintable(run.Out));
   // Stored again over the text of the first run: the picture carries the new text alone.
   QVERIFY(WriteBytes(dir.filePath("second.txt"), "[uk02]\nСкільки буде 3 + 3?\n"));
   const TToolRun again =
