@@ -170,103 +170,114 @@ std::array<TxpButton*, 5> TForm1::AnswerButtons() const {
   return {xpButton2, xpButton3, xpButton4, xpButton5, xpButton6};
 }
 
+// The start button says "Почати" until the first question has been asked; a start that found
+// no question file, or failed, leaves it so, and the next press starts afresh.
+bool TForm1::QuizStarted() const { return xpButton1->Caption() != Utf8ToWin1251("Почати"); }
+
 void TForm1::xpButton1Click(TCustomControl*) {
   for (TLabel* label : {Label1, Label2, Label3, Label4}) label->SetVisible(false);
   xpButton1->SetEnabled(false);
-
-  bool proceed = true;
-  if (xpButton1->Caption() == Utf8ToWin1251("Почати")) {
-    if (FileExists(QuizState.QuestionFileName)) {
-      QuizState.RightCount = 0;
-      QuizState.WrongCount = 0;
-      QuizState.QuestionFile.Open(QuizState.QuestionFileName);
-      QuizState.QuestionTotal = static_cast<uint8_t>(StrToInt(QuizState.QuestionFile.ReadLine()));
-      QuizState.Remaining = QuizState.QuestionTotal;
-      Panel5->SetCaption(Decimal(QuizState.Remaining));
-      Panel6->SetCaption(Decimal(QuizState.Remaining));
-      ProgressBar1->SetMax(QuizState.QuestionTotal);
-      ProgressBar2->SetMax(QuizState.QuestionTotal);
-    } else {
-      xpButton2->SetCaption(Utf8ToWin1251("Текстовий файл не знайдено!"));
-      proceed = false;
-    }
-  }
+  const bool ready = QuizStarted() || StartQuiz();
 
   // The new colours show when each button is next drawn.
   for (TxpButton* button : AnswerButtons()) button->Font().Color = clBlack;
-  if (!proceed) return;
+  if (!ready) return;
 
   const std::string pictureName = QuizState.QuestionFile.ReadLine();
-  if (!pictureName.empty()) {
-    const std::string picturePath = PicturePath(pictureName);
-    if (!picturePath.empty()) {
-      try {
-        Image1->LoadFromFile(picturePath);
-      } catch (...) {
-        // A deliberate mend: the failed question's five answers are read past, so the file stays
-        // in step with its blocks and the next press reads the next picture name, rather than
-        // an answer line taken as one. Pinned by tst_failures, "picture error at a later
-        // question, next press".
-        for (int i = 0; i < 5; ++i) QuizState.QuestionFile.ReadLine();
-        throw;
-      }
-    } else {
-      xpButton2->SetCaption(Utf8ToWin1251("Графічний файл не знайдено!"));
-    }
+  if (pictureName.empty())
+    ShowGrade();
+  else
+    AskQuestion(pictureName);
+}
 
-    const uint8_t score = static_cast<uint8_t>(
-        RoundQuotient(int64_t(QuizState.RightCount) * 11, QuizState.QuestionTotal));
-    if (auto rank = RankText(score, QuizState.RankText4to5, QuizState.RankText6to7))
-      Panel4->SetCaption(*rank);
-
-    Panel5->SetCaption(Decimal(QuizState.Remaining));
-    Panel6->SetCaption(Decimal(QuizState.Remaining));
-
-    Randomize();
-    QuizState.AnswerPending = true;
-    const std::array<int, 5> order = ShuffleOrder(Random);
-    for (int i = 1; i <= 5; ++i) QuizState.Answer(i) = QuizState.QuestionFile.ReadLine();
-
-    // Every answer button is drawn again at once in black, also when its caption stays.
-    const std::array<TxpButton*, 5> buttons = AnswerButtons();
-    for (size_t i = 0; i < 5; ++i) {
-      const std::string& answer = QuizState.Answer(order[i]);
-      if (buttons[i]->Caption() == answer)
-        buttons[i]->Repaint();
-      else
-        buttons[i]->SetCaption(answer);
-    }
-
-    xpButton1->SetCaption(Utf8ToWin1251(xpCheckBox1->Checked() ? "Далі" : "Далее"));
-
-    // A screen reader reads the new question from its picture, named by the question's text
-    // or else by its place; last question's verdicts go.
-    const TSpokenTexts spoken = Spoken(xpCheckBox2);
-    ++QuizState.QuestionsShown;
-    for (TxpButton* button : AnswerButtons()) SetAccessibleDescription(button, "");
-    SetAccessibleDescription(xpButton1, "");
-    SetAccessibleName(Image1,
-                      spoken.QuestionPlace(QuizState.QuestionsShown, QuizState.QuestionTotal));
-    UpdateSpokenNames();
-    SpeakThroughFocus(Image1);
-  } else {
-    Image1->SetVisible(false);
-    Panel5->SetCaption(Decimal(QuizState.Remaining));
-    Panel6->SetCaption(Decimal(QuizState.Remaining));
-    // A screen reader reads the grade with what it means, in the panel's name: Orca reads no
-    // description of a label.
-    const std::string grade = GradeText(QuizState.RightCount, QuizState.QuestionTotal);
-    const TSpokenTexts spoken = Spoken(xpCheckBox2);
-    SetAccessibleName(Panel1,
-                      spoken.Grade(grade) + ". " +
-                          spoken.GradeMeaning(QuizState.RightCount, QuizState.QuestionTotal));
-    Panel1->SetCaption(grade);
-    for (TxpButton* button : AnswerButtons()) button->SetEnabled(false);
-    QuizState.QuestionFile.Close();
-
-    UpdateSpokenNames();
-    SpeakThroughFocus(Panel1);
+bool TForm1::StartQuiz() {
+  if (!FileExists(QuizState.QuestionFileName)) {
+    xpButton2->SetCaption(Utf8ToWin1251("Текстовий файл не знайдено!"));
+    return false;
   }
+  QuizState.RightCount = 0;
+  QuizState.WrongCount = 0;
+  QuizState.QuestionFile.Open(QuizState.QuestionFileName);
+  QuizState.QuestionTotal = static_cast<uint8_t>(StrToInt(QuizState.QuestionFile.ReadLine()));
+  QuizState.Remaining = QuizState.QuestionTotal;
+  Panel5->SetCaption(Decimal(QuizState.Remaining));
+  Panel6->SetCaption(Decimal(QuizState.Remaining));
+  ProgressBar1->SetMax(QuizState.QuestionTotal);
+  ProgressBar2->SetMax(QuizState.QuestionTotal);
+  return true;
+}
+
+void TForm1::LoadQuestionPicture(const std::string& PictureName) {
+  const std::string picturePath = PicturePath(PictureName);
+  if (picturePath.empty()) {
+    xpButton2->SetCaption(Utf8ToWin1251("Графічний файл не знайдено!"));
+    return;
+  }
+  try {
+    Image1->LoadFromFile(picturePath);
+  } catch (...) {
+    // A deliberate mend: the failed question's five answers are read past, so the file stays
+    // in step with its blocks and the next press reads the next picture name, rather than an
+    // answer line taken as one. Pinned by tst_failures, "picture error at a later question,
+    // next press".
+    for (int i = 0; i < 5; ++i) QuizState.QuestionFile.ReadLine();
+    throw;
+  }
+}
+
+void TForm1::AskQuestion(const std::string& PictureName) {
+  LoadQuestionPicture(PictureName);
+
+  const uint8_t score = static_cast<uint8_t>(
+      RoundQuotient(int64_t(QuizState.RightCount) * 11, QuizState.QuestionTotal));
+  if (auto rank = RankText(score, QuizState.RankText4to5, QuizState.RankText6to7))
+    Panel4->SetCaption(*rank);
+  Panel5->SetCaption(Decimal(QuizState.Remaining));
+  Panel6->SetCaption(Decimal(QuizState.Remaining));
+
+  Randomize();
+  QuizState.AnswerPending = true;
+  const std::array<int, 5> order = ShuffleOrder(Random);
+  for (int i = 1; i <= 5; ++i) QuizState.Answer(i) = QuizState.QuestionFile.ReadLine();
+  // Every answer button is drawn again at once in black, also when its caption stays.
+  const std::array<TxpButton*, 5> buttons = AnswerButtons();
+  for (size_t i = 0; i < 5; ++i) {
+    const std::string& answer = QuizState.Answer(order[i]);
+    if (buttons[i]->Caption() == answer)
+      buttons[i]->Repaint();
+    else
+      buttons[i]->SetCaption(answer);
+  }
+  xpButton1->SetCaption(Utf8ToWin1251(xpCheckBox1->Checked() ? "Далі" : "Далее"));
+
+  // A screen reader reads the new question from its picture, named by the question's text
+  // or else by its place; last question's verdicts go.
+  const TSpokenTexts spoken = Spoken(xpCheckBox2);
+  ++QuizState.QuestionsShown;
+  for (TxpButton* button : AnswerButtons()) SetAccessibleDescription(button, "");
+  SetAccessibleDescription(xpButton1, "");
+  SetAccessibleName(Image1,
+                    spoken.QuestionPlace(QuizState.QuestionsShown, QuizState.QuestionTotal));
+  UpdateSpokenNames();
+  SpeakThroughFocus(Image1);
+}
+
+void TForm1::ShowGrade() {
+  Image1->SetVisible(false);
+  Panel5->SetCaption(Decimal(QuizState.Remaining));
+  Panel6->SetCaption(Decimal(QuizState.Remaining));
+  // A screen reader reads the grade with what it means, in the panel's name: Orca reads no
+  // description of a label.
+  const std::string grade = GradeText(QuizState.RightCount, QuizState.QuestionTotal);
+  const TSpokenTexts spoken = Spoken(xpCheckBox2);
+  SetAccessibleName(Panel1, spoken.Grade(grade) + ". " +
+                                spoken.GradeMeaning(QuizState.RightCount, QuizState.QuestionTotal));
+  Panel1->SetCaption(grade);
+  for (TxpButton* button : AnswerButtons()) button->SetEnabled(false);
+  QuizState.QuestionFile.Close();
+
+  UpdateSpokenNames();
+  SpeakThroughFocus(Panel1);
 }
 
 void TForm1::xpButtonClick(TCustomControl* Sender) {

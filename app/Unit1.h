@@ -11,6 +11,7 @@
 #include "platform/XPManifest.h"
 
 #include <array>
+#include <string>
 
 // The quiz's one window: the question picture with its frame, the status line, the counters
 // and bars, five answer buttons, the start/next button and the two language boxes.
@@ -54,6 +55,15 @@ public:
 private:
   void CreateLayout();
   std::array<TxpButton*, 5> AnswerButtons() const;
+
+  // The steps of the start and next-question button, in their order.
+  bool QuizStarted() const;
+  // Opens the question file and reads its count; false when there is no question file.
+  bool StartQuiz();
+  void AskQuestion(const std::string& PictureName);
+  void LoadQuestionPicture(const std::string& PictureName);
+  void ShowGrade();
+
   // What a screen reader reads for the counters and bars, in the quiz's language.
   void UpdateSpokenNames();
 };
