@@ -26,6 +26,7 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <vector>
 
 namespace {
@@ -146,12 +147,14 @@ int DescribeFolder(const std::string& Folder, const std::string& Output, std::os
   TPictureReader reader;
   std::string ocrProblem = TPictureReader::Available() ? "" : "OCR is not available in this build";
   QByteArray text(kHeader);
-  std::map<std::string, bool> listed;
+  std::set<std::string> listed;
   int questions = 0, carried = 0, read = 0, without = 0;
   bool anyFile = false;
   for (const TLanguage& language : kLanguages) {
     if (!FileExists(language.File)) continue;
     anyFile = true;
+    // A language whose data is missing is tried once; the other may still have its data.
+    bool ocrFailed = !TPictureReader::Available();
     std::vector<std::string> names;
     try {
       names = PictureNames(language.File);
@@ -160,7 +163,7 @@ int DescribeFolder(const std::string& Folder, const std::string& Output, std::os
       return 2;
     }
     for (const std::string& name : names) {
-      if (!listed.emplace(name, true).second) continue;
+      if (!listed.insert(name).second) continue;
       ++questions;
       const QString shownName = Win1251ToUnicode(name);
       const std::string path = PicturePath(name);
@@ -200,9 +203,12 @@ int DescribeFolder(const std::string& Folder, const std::string& Output, std::os
         continue;
       }
       std::optional<QString> found;
-      if (ocrProblem.empty()) {
+      if (!ocrFailed) {
         found = reader.Read(pixels, language.Ocr, why);
-        if (!found) ocrProblem = why;
+        if (!found) {
+          ocrProblem = why;
+          ocrFailed = true;
+        }
       }
       if (found && !found->isEmpty()) {
         // The picture wraps the question's lines to fit; read back, they are one text.
