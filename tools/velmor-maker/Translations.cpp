@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Translations.h"
+#include "ToolTranslation.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -17,6 +18,8 @@ bool InstallTranslations(QCoreApplication& Application, const QLocale& Locale) {
     delete translator;
     translator = nullptr;
   }
+  // The findings that the window lists are velmor-quiz's own, in its translation.
+  InstallToolTranslation(Application, Locale);
   translator = new QTranslator(&Application);
   const bool found = translator->load(Locale, "velmor-maker", "_", ":/translations");
   // Any other language reads the English texts, whose counted forms ("1 question", "2

@@ -14,6 +14,7 @@
 #include "platform/RunTime.h"
 #include "platform/Win1251.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,9 +31,6 @@
 
 namespace {
 
-const char* const kEncodingFix =
-    "; let \"velmor-quiz make\" write the file, or save it as Windows-1251 (Cyrillic)";
-
 // The area the quiz stretches every picture over.
 constexpr int kPictureWidth = 227;
 constexpr int kPictureHeight = 209;
@@ -48,6 +46,8 @@ constexpr TLanguage kLanguages[] = {{"Ris/vopruk.txt", "Uk", "Ris/voprru.txt"},
                                     {"Ris/voprru.txt", "Ru", "Ris/vopruk.txt"}};
 
 std::string Utf8(const std::string& win1251) { return Win1251ToUnicode(win1251).toStdString(); }
+
+QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 // A text of the file as the pupil reads it, in quotation marks; a very long one by its
 // beginning, so that one line of a file cannot flood the report.
@@ -142,7 +142,7 @@ bool HasSingleAmpersand(const std::string& caption) {
 }
 
 std::string KeyName(unsigned char key) {
-  if (key == ' ') return "Space";
+  if (key == ' ') return QCoreApplication::translate("velmor-quiz", "Space").toStdString();
   return "\"" + Utf8(std::string(1, static_cast<char>(key))) + "\"";
 }
 
@@ -190,11 +190,14 @@ void TChecker::CheckLanguages() {
   const TLanguage& missing = uk ? kLanguages[1] : kLanguages[0];
   FFile = missing.File;
   // The warning is the missing file's, and counts in its summary.
-  FReport.Findings.push_back(
-      {FFile, 0, 0, TSeverity::Warning, "one-language",
-       std::string("there is no ") + missing.File + ": a pupil who ticks \"" + missing.Box +
-           "\" and presses \"Почати\" sees \"Текстовий файл не знайдено!\" on the first answer "
-           "button"});
+  FReport.Findings.push_back({FFile, 0, 0, TSeverity::Warning, "one-language",
+                              QCoreApplication::translate(
+                                  "velmor-quiz",
+                                  "there is no %1: a pupil who ticks \"%2\" and presses \"Почати\" "
+                                  "sees \"Текстовий файл не знайдено!\" on the first answer "
+                                  "button")
+                                  .arg(Q(missing.File), Q(missing.Box))
+                                  .toStdString()});
   FReport.Files[uk ? 1 : 0].Warnings++;
 }
 
@@ -208,8 +211,15 @@ void TChecker::CheckFile(const TLanguage& language) {
     const TLanguage& other = &language == &kLanguages[0] ? kLanguages[1] : kLanguages[0];
     if (!FileExists(other.File))
       Add(0, 0, TSeverity::Error, "no-question-file",
-          std::string("there is no ") + FFile + ": the quiz shows \"Текстовий файл не знайдено!\"" +
-              (QFileInfo(QString::fromStdString(path)).isDir() ? " (this is a folder)" : ""));
+          (QFileInfo(QString::fromStdString(path)).isDir()
+               ? QCoreApplication::translate("velmor-quiz",
+                                             "there is no %1: the quiz shows \"Текстовий файл не "
+                                             "знайдено!\" (this is a folder)")
+               : QCoreApplication::translate("velmor-quiz",
+                                             "there is no %1: the quiz shows \"Текстовий файл не "
+                                             "знайдено!\""))
+              .arg(Q(FFile))
+              .toStdString());
     return;
   }
   summary.Present = true;
@@ -219,7 +229,10 @@ void TChecker::CheckFile(const TLanguage& language) {
     file.Open(path);
   } catch (const EInOutError& error) {
     Add(0, 0, TSeverity::Error, "open",
-        "the quiz cannot open the file and shows the error box " + BoxText(error));
+        QCoreApplication::translate("velmor-quiz",
+                                    "the quiz cannot open the file and shows the error box %1")
+            .arg(Q(BoxText(error)))
+            .toStdString());
     return;
   }
   const std::string bytes = ReadWhole(path);
@@ -254,10 +267,20 @@ void TChecker::CheckFile(const TLanguage& language) {
         }
         if (unread > 0)
           Add(nameLine, question + 1, TSeverity::Error, "empty-line",
-              "an empty line where a picture name belongs: the quiz ends here and never reads "
-              "the " +
-                  std::to_string(unread) + (unread == 1 ? " question" : " questions") +
-                  " below; remove the empty line");
+              (unread == 1
+                   ? QCoreApplication::translate("velmor-quiz",
+                                                 "an empty line where a picture name belongs: "
+                                                 "the quiz ends here and never reads the "
+                                                 "%n question below; remove the empty "
+                                                 "line",
+                                                 nullptr, unread)
+                   : QCoreApplication::translate("velmor-quiz",
+                                                 "an empty line where a picture name belongs: "
+                                                 "the quiz ends here and never reads the "
+                                                 "%n questions below; remove the empty "
+                                                 "line",
+                                                 nullptr, unread))
+                  .toStdString());
         break;
       }
       ++question;
@@ -270,45 +293,73 @@ void TChecker::CheckFile(const TLanguage& language) {
       CheckPicture(nameLine, question, name);
       if (answers.size() < 5) {
         Add(line, question, TSeverity::Error, "short-block",
-            "the file ends after " + std::to_string(answers.size()) +
-                (answers.size() == 1 ? " answer" : " answers") +
-                " of this question: the quiz shows empty answers for the missing ones");
+            (answers.size() == 1
+                 ? QCoreApplication::translate(
+                       "velmor-quiz",
+                       "the file ends after %n answer of this question: the "
+                       "quiz shows empty answers for the missing ones",
+                       nullptr, int(answers.size()))
+                 : QCoreApplication::translate("velmor-quiz",
+                                               "the file ends after %n answers of this question: "
+                                               "the quiz shows empty answers for the missing ones",
+                                               nullptr, int(answers.size())))
+                .toStdString());
       }
       CheckAnswers(nameLine + 1, question, answers);
     }
   } catch (const EInOutError& error) {
     Add(line, question, TSeverity::Error, "read",
-        "the quiz cannot read the file and shows the error box " + BoxText(error));
+        QCoreApplication::translate("velmor-quiz",
+                                    "the quiz cannot read the file and shows the error box %1")
+            .arg(Q(BoxText(error)))
+            .toStdString());
   }
   summary.Questions = question;
 
   if (summary.CountValid && summary.Questions > 255) {
     Add(1, 0, TSeverity::Error, "too-many-questions",
-        "the file holds " + std::to_string(summary.Questions) +
-            " questions, but the quiz counts them in 8 bits, up to 255: its count, bars, rank "
-            "and grade go wrong; split the questions into two quizzes");
+        QCoreApplication::translate("velmor-quiz",
+                                    "the file holds %n questions, but the quiz counts them in 8 "
+                                    "bits, up to 255: its count, bars, rank and grade go wrong; "
+                                    "split the questions into two quizzes",
+                                    nullptr, summary.Questions)
+            .toStdString());
   } else if (summary.CountValid && summary.Questions > 0) {
     const int total = summary.CountValue & 0xFF;
     if (total == 0) {
       Add(1, 0, TSeverity::Error, "count",
-          "the count " + summary.Count +
-              " leaves 0 for the quiz (it keeps the count modulo 256): at the first question it "
-              "shows the error box " +
-              ZeroCountBoxText() + "; write " + std::to_string(summary.Questions));
+          QCoreApplication::translate("velmor-quiz",
+                                      "the count %1 leaves 0 for the quiz (it keeps the count "
+                                      "modulo 256): at the first question it shows the error box "
+                                      "%2; write %3")
+              .arg(Q(summary.Count), Q(ZeroCountBoxText()), QString::number(summary.Questions))
+              .toStdString());
     } else if (summary.CountValue != summary.Questions &&
                summary.CountValue != summary.Questions + unread) {
       // A count that matches the blocks behind an empty line is reported with that line.
-      std::string text = "the count line says " + summary.Count + " but the file holds " +
-                         std::to_string(summary.Questions) +
-                         " questions: the bars, the rank and the grade will be wrong";
-      if (total < summary.Questions)
-        text += ", and the counter of questions left wraps from 0 to 255";
+      const QString text = total < summary.Questions
+                               ? QCoreApplication::translate(
+                                     "velmor-quiz",
+                                     "the count line says %1 but the file holds %n questions: "
+                                     "the bars, the rank and the grade will be wrong, and "
+                                     "the counter of questions left wraps from 0 to 255; "
+                                     "write %2",
+                                     nullptr, summary.Questions)
+                               : QCoreApplication::translate(
+                                     "velmor-quiz",
+                                     "the count line says %1 but the file holds %n questions: "
+                                     "the bars, the rank and the grade will be wrong; "
+                                     "write %2",
+                                     nullptr, summary.Questions);
       Add(1, 0, TSeverity::Error, "count-mismatch",
-          text + "; write " + std::to_string(summary.Questions));
+          text.arg(Q(summary.Count), QString::number(summary.Questions)).toStdString());
     }
   } else if (summary.CountValid && summary.Questions == 0) {
     Add(1, 0, TSeverity::Error, "no-questions",
-        "the file holds no question: the quiz shows its grade at the start press");
+        QCoreApplication::translate("velmor-quiz",
+                                    "the file holds no question: the quiz shows its grade at the "
+                                    "start press")
+            .toStdString());
   }
 }
 
@@ -322,9 +373,12 @@ bool TChecker::CheckEncoding(const std::string& bytes, const std::vector<std::st
       std::string text = RightTrimmed(raw);
       if (!text.empty() && text.back() == '\r') text.pop_back();
       Add(static_cast<int>(i) + 1, 0, TSeverity::Error, "utf8",
-          "the file is UTF-8 text, but the quiz reads Windows-1251: \"" +
-              QString::fromStdString(text).left(40).toStdString() + "\" shows as " + Quoted(text) +
-              kEncodingFix);
+          QCoreApplication::translate("velmor-quiz",
+                                      "the file is UTF-8 text, but the quiz reads Windows-1251: "
+                                      "\"%1\" shows as %2; let \"velmor-quiz make\" write the "
+                                      "file, or save it as Windows-1251 (Cyrillic)")
+              .arg(QString::fromStdString(text).left(40), Q(Quoted(text)))
+              .toStdString());
       break;
     }
     FUtf8 = true;
@@ -334,8 +388,11 @@ bool TChecker::CheckEncoding(const std::string& bytes, const std::vector<std::st
     const size_t column = rawLines[i].find('\x98');
     if (column == std::string::npos) continue;
     Add(static_cast<int>(i) + 1, 0, TSeverity::Error, "undefined-byte",
-        "byte 0x98 at column " + std::to_string(column + 1) +
-            " is no character in Windows-1251: the button shows a placeholder for it");
+        QCoreApplication::translate("velmor-quiz",
+                                    "byte 0x98 at column %1 is no character in Windows-1251: the "
+                                    "button shows a placeholder for it")
+            .arg(column + 1)
+            .toStdString());
   }
   return false;
 }
@@ -349,14 +406,21 @@ void TChecker::CheckCount(const std::string& countLine, bool bom) {
   } catch (const EConvertError& error) {
     if (bom)
       Add(1, 0, TSeverity::Error, "bom",
-          "the file begins with a UTF-8 byte-order mark: the quiz stops at the start with the "
-          "error box " +
-              BoxText(error) + " and leaves every button disabled" + kEncodingFix);
+          QCoreApplication::translate(
+              "velmor-quiz",
+              "the file begins with a UTF-8 byte-order mark: the quiz stops "
+              "at the start with the error box %1 and leaves every button "
+              "disabled; let \"velmor-quiz make\" write the file, or save "
+              "it as Windows-1251 (Cyrillic)")
+              .arg(Q(BoxText(error)))
+              .toStdString());
     else
       Add(1, 0, TSeverity::Error, "count",
-          "the first line must be the number of questions: the quiz stops at the start with the "
-          "error box " +
-              BoxText(error));
+          QCoreApplication::translate("velmor-quiz",
+                                      "the first line must be the number of questions: the quiz "
+                                      "stops at the start with the error box %1")
+              .arg(Q(BoxText(error)))
+              .toStdString());
   }
 }
 
@@ -370,15 +434,23 @@ std::optional<std::string> CutShort(const std::string& path) {
   const auto end = FindJPEGEarlyEnd(reinterpret_cast<const unsigned char*>(bytes->constData()),
                                     static_cast<size_t>(bytes->size()));
   if (!end) return std::nullopt;
-  std::string seen;
+  const QString read = QString::number(bytes->size());
   if (end->Progressive || end->Height <= 0)
-    seen = "the quiz shows it blurred or partly flat grey, without an error";
-  else
-    seen = "the quiz shows its lower " + std::to_string(100 - 100 * end->Rows / end->Height) +
-           "% flat grey, without an error";
-  return "the picture's data ends early, after " + std::to_string(bytes->size()) +
-         " bytes (the file was cut short, as by a full disk or an interrupted copy): " + seen +
-         "; make or copy the picture again";
+    return QCoreApplication::translate(
+               "velmor-quiz",
+               "the picture's data ends early, after %1 bytes (the file was "
+               "cut short, as by a full disk or an interrupted copy): the "
+               "quiz shows it blurred or partly flat grey, without an "
+               "error; make or copy the picture again")
+        .arg(read)
+        .toStdString();
+  return QCoreApplication::translate("velmor-quiz",
+                                     "the picture's data ends early, after %1 bytes (the file was "
+                                     "cut short, as by a full disk or an interrupted copy): the "
+                                     "quiz shows its lower %2% flat grey, without an error; make "
+                                     "or copy the picture again")
+      .arg(read, QString::number(100 - 100 * end->Rows / end->Height))
+      .toStdString();
 }
 
 const TPictureResult& TChecker::Picture(const std::string& path) {
@@ -396,11 +468,18 @@ const TPictureResult& TChecker::Picture(const std::string& path) {
     result.Cut = CutShort(full);
   } catch (const Exception& error) {
     const QByteArray format = QImageReader::imageFormat(QString::fromStdString(full));
-    std::string what = "the quiz cannot show it and shows the error box " + BoxText(error);
     if (!format.isEmpty() && format != "jpeg")
-      what = "it is a " + format.toUpper().toStdString() + " picture, not a JPEG: " + what +
-             "; save it as JPEG";
-    result.LoadError = what;
+      result.LoadError = QCoreApplication::translate("velmor-quiz",
+                                                     "it is a %1 picture, not a JPEG: the quiz "
+                                                     "cannot show it and shows the error box %2; "
+                                                     "save it as JPEG")
+                             .arg(QString::fromLatin1(format.toUpper()), Q(BoxText(error)))
+                             .toStdString();
+    else
+      result.LoadError = QCoreApplication::translate(
+                             "velmor-quiz", "the quiz cannot show it and shows the error box %1")
+                             .arg(Q(BoxText(error)))
+                             .toStdString();
     return result;
   }
   QImageReader reader(QString::fromStdString(full));
@@ -409,16 +488,38 @@ const TPictureResult& TChecker::Picture(const std::string& path) {
     result.Rotated = true;
     switch (turn) {
       case QImageIOHandler::TransformationRotate90:
-        result.Rotation = "turned a quarter to the right";
+        result.Rotation =
+            QCoreApplication::translate(
+                "velmor-quiz",
+                "%1 is marked to be shown turned a quarter to the right (EXIF orientation), which "
+                "the quiz ignores: it shows the picture as stored; save "
+                "it upright, or let \"velmor-quiz make\" turn it")
+                .toStdString();
         break;
       case QImageIOHandler::TransformationRotate180:
-        result.Rotation = "upside down";
+        result.Rotation = QCoreApplication::translate(
+                              "velmor-quiz",
+                              "%1 is marked to be shown upside down (EXIF orientation), which "
+                              "the quiz ignores: it shows the picture as stored; save "
+                              "it upright, or let \"velmor-quiz make\" turn it")
+                              .toStdString();
         break;
       case QImageIOHandler::TransformationRotate270:
-        result.Rotation = "turned a quarter to the left";
+        result.Rotation =
+            QCoreApplication::translate(
+                "velmor-quiz",
+                "%1 is marked to be shown turned a quarter to the left (EXIF orientation), which "
+                "the quiz ignores: it shows the picture as stored; save "
+                "it upright, or let \"velmor-quiz make\" turn it")
+                .toStdString();
         break;
       default:
-        result.Rotation = "mirrored";
+        result.Rotation = QCoreApplication::translate(
+                              "velmor-quiz",
+                              "%1 is marked to be shown mirrored (EXIF orientation), which "
+                              "the quiz ignores: it shows the picture as stored; save "
+                              "it upright, or let \"velmor-quiz make\" turn it")
+                              .toStdString();
         break;
     }
   }
@@ -426,8 +527,8 @@ const TPictureResult& TChecker::Picture(const std::string& path) {
 }
 
 // Files beside the one the quiz wants whose names differ only by letter case, blanks around
-// the name or the extension: "q2.JPG", "q2.jpeg", "q2.png".
-std::string DidYouMean(const std::string& wantedPath) {
+// the name or the extension: "q2.JPG", "q2.jpeg", "q2.png", as a list; empty when none.
+QString DidYouMean(const std::string& wantedPath) {
   const QFileInfo wanted(QString::fromStdString(wantedPath));
   QStringList near;
   for (const QFileInfo& entry : wanted.dir().entryInfoList(QDir::Files | QDir::Hidden)) {
@@ -435,29 +536,42 @@ std::string DidYouMean(const std::string& wantedPath) {
                                                    Qt::CaseInsensitive) == 0)
       near << QDir::cleanPath(wanted.dir().path() + "/" + entry.fileName());
   }
-  if (near.isEmpty()) return "";
-  return "; did you mean " + near.join(", ").toStdString() + "? The quiz wants exactly " +
-         wantedPath + ", a JPEG file";
+  return near.join(", ");
 }
 
 void TChecker::CheckPicture(int line, int question, const std::string& name) {
   if (RightTrimmed(name) != name || name.front() == ' ')
     Add(line, question, TSeverity::Warning, "picture-name-blanks",
-        "the picture name " + Quoted(name) +
-            " begins or ends with a blank, which is part of the file name the quiz looks for");
+        QCoreApplication::translate(
+            "velmor-quiz",
+            "the picture name %1 begins or ends with a blank, which is part "
+            "of the file name the quiz looks for")
+            .arg(Q(Quoted(name)))
+            .toStdString());
   const std::string path = PicturePath(name);
   if (path.empty()) {
     const std::vector<std::string> candidates = PictureCandidatePaths(name);
     if (candidates.empty()) {
       Add(line, question, TSeverity::Error, "picture-missing",
-          "the picture name holds a NUL byte, which no file name can hold: the quiz shows "
-          "\"Графічний файл не знайдено!\"");
+          QCoreApplication::translate("velmor-quiz",
+                                      "the picture name holds a NUL byte, which no file name can "
+                                      "hold: the quiz shows \"Графічний файл не знайдено!\"")
+              .toStdString());
       return;
     }
+    const QString near = DidYouMean(candidates.front());
     Add(line, question, TSeverity::Error, "picture-missing",
-        "there is no " + candidates.front() +
-            ": the quiz shows \"Графічний файл не знайдено!\" and the previous picture" +
-            DidYouMean(candidates.front()));
+        (near.isEmpty()
+             ? QCoreApplication::translate("velmor-quiz",
+                                           "there is no %1: the quiz shows \"Графічний файл не "
+                                           "знайдено!\" and the previous picture")
+                   .arg(Q(candidates.front()))
+             : QCoreApplication::translate("velmor-quiz",
+                                           "there is no %1: the quiz shows \"Графічний файл не "
+                                           "знайдено!\" and the previous picture; did you mean "
+                                           "%2? The quiz wants exactly %1, a JPEG file")
+                   .arg(Q(candidates.front()), near))
+            .toStdString());
     return;
   }
   const TPictureResult& picture = Picture(path);
@@ -469,23 +583,30 @@ void TChecker::CheckPicture(int line, int question, const std::string& name) {
     Add(line, question, TSeverity::Error, "picture-cut", Utf8(path) + ": " + *picture.Cut);
   if (!picture.HasQuestionText)
     Add(line, question, TSeverity::Note, "no-question-text",
-        Utf8(path) + " carries no text of its question: a screen reader can only say which " +
-            "question it is (\"Питання 3 з 16\"), not read it; \"velmor-quiz make\" stores " +
-            "the text in the pictures it makes");
+        QCoreApplication::translate("velmor-quiz",
+                                    "%1 carries no text of its question: a screen reader can only "
+                                    "say which question it is (\"Питання 3 з 16\"), not read it; "
+                                    "\"velmor-quiz make\" stores the text in the pictures it "
+                                    "makes")
+            .arg(Q(Utf8(path)))
+            .toStdString());
   if (picture.Rotated)
     Add(line, question, TSeverity::Warning, "exif",
-        Utf8(path) + " is marked to be shown " + picture.Rotation +
-            " (EXIF orientation), which the quiz ignores: it shows the picture as stored; save "
-            "it upright, or let \"velmor-quiz make\" turn it");
+        Q(picture.Rotation).arg(Q(Utf8(path))).toStdString());
   const double ratio =
       (double(picture.Width) / picture.Height) / (double(kPictureWidth) / kPictureHeight);
   if (ratio > kProportionTolerance || ratio < 1 / kProportionTolerance) {
     const int percent = static_cast<int>(std::lround(std::fabs(ratio - 1) * 100));
     Add(line, question, TSeverity::Warning, "proportions",
-        Utf8(path) + " is " + std::to_string(picture.Width) + " × " +
-            std::to_string(picture.Height) + ": the quiz stretches it to 227 × 209, " +
-            (ratio > 1 ? "squashing it sideways" : "squashing it from top to bottom") + " by " +
-            std::to_string(percent) + "%");
+        (ratio > 1 ? QCoreApplication::translate("velmor-quiz",
+                                                 "%1 is %2 × %3: the quiz stretches it to 227 × "
+                                                 "209, squashing it sideways by %4%")
+                   : QCoreApplication::translate("velmor-quiz",
+                                                 "%1 is %2 × %3: the quiz stretches it to 227 × "
+                                                 "209, squashing it from top to bottom by %4%"))
+            .arg(Q(Utf8(path)), QString::number(picture.Width), QString::number(picture.Height),
+                 QString::number(percent))
+            .toStdString());
   }
 }
 
@@ -538,44 +659,89 @@ std::vector<TAnswerFinding> TAnswerCheck::Findings(const std::vector<std::string
   for (size_t i = 0; i < answers.size(); ++i) {
     const std::string& answer = answers[i];
     if (answer.empty()) {
-      add(i, TSeverity::Warning, "empty-answer", "an empty answer: its button shows nothing");
+      add(i, TSeverity::Warning, "empty-answer",
+          QCoreApplication::translate("velmor-quiz", "an empty answer: its button shows nothing")
+              .toStdString());
       continue;
     }
     for (size_t j = 0; j < i; ++j) {
       if (answers[j] == answer) {
         if (j == 0)
           add(i, TSeverity::Error, "right-repeated",
-              "the right answer " + Quoted(answer) +
-                  " again among the wrong ones: both buttons count as right");
+              QCoreApplication::translate("velmor-quiz",
+                                          "the right answer %1 again among the wrong ones: both "
+                                          "buttons count as right")
+                  .arg(Q(Quoted(answer)))
+                  .toStdString());
         else
           add(i, TSeverity::Warning, "duplicate-answer",
-              "the wrong answer " + Quoted(answer) + " twice: two buttons look the same");
+              QCoreApplication::translate("velmor-quiz",
+                                          "the wrong answer %1 twice: two buttons look the same")
+                  .arg(Q(Quoted(answer)))
+                  .toStdString());
         break;
       }
       if (folded(answers[j]) == folded(answer)) {
         add(i, TSeverity::Warning, "similar-answers",
-            Quoted(answer) + " and " + Quoted(answers[j]) +
-                " differ only by letter case or trailing blanks" +
-                (j == 0 ? ": only the right answer's exact text counts as right" : ""));
+            (j == 0
+                 ? QCoreApplication::translate("velmor-quiz",
+                                               "%1 and %2 differ only by letter case or trailing "
+                                               "blanks: only the right answer's exact text counts "
+                                               "as right")
+                 : QCoreApplication::translate("velmor-quiz",
+                                               "%1 and %2 differ only by letter case or trailing "
+                                               "blanks"))
+                .arg(Q(Quoted(answer)), Q(Quoted(answers[j])))
+                .toStdString());
         break;
       }
     }
     if (HasSingleAmpersand(answer)) {
       const size_t amp = answer.find('&');
-      std::string text = "the button takes \"&\" as a shortcut mark: it hides the first \"&\"";
-      if (amp + 1 < answer.size())
-        text += " and underlines " + KeyName(static_cast<unsigned char>(answer[amp + 1]));
+      const bool underlines = amp + 1 < answer.size();
+      const QString underlined =
+          underlines ? Q(KeyName(static_cast<unsigned char>(answer[amp + 1]))) : QString();
       // The button's own mnemonic rules tell which key clicks it.
       const unsigned char key = MnemonicOf(answer);
-      if (key != 0) text += ", and typing " + KeyName(key) + " clicks this answer";
-      add(i, TSeverity::Warning, "ampersand",
-          text + "; write \"&&\" for a plain \"&\" (\"velmor-quiz make\" does)");
+      const QString typed = key != 0 ? Q(KeyName(key)) : QString();
+      QString text;
+      if (underlines && key != 0)
+        text =
+            QCoreApplication::translate("velmor-quiz",
+                                        "the button takes \"&\" as a shortcut mark: it hides the "
+                                        "first \"&\" and underlines %1, and typing %2 clicks "
+                                        "this answer; write \"&&\" for a plain \"&\" "
+                                        "(\"velmor-quiz make\" does)")
+                .arg(underlined, typed);
+      else if (underlines)
+        text =
+            QCoreApplication::translate("velmor-quiz",
+                                        "the button takes \"&\" as a shortcut mark: it hides the "
+                                        "first \"&\" and underlines %1; write \"&&\" for a "
+                                        "plain \"&\" (\"velmor-quiz make\" does)")
+                .arg(underlined);
+      else if (key != 0)
+        text =
+            QCoreApplication::translate("velmor-quiz",
+                                        "the button takes \"&\" as a shortcut mark: it hides the "
+                                        "first \"&\", and typing %1 clicks this answer; write "
+                                        "\"&&\" for a plain \"&\" (\"velmor-quiz make\" does)")
+                .arg(typed);
+      else
+        text =
+            QCoreApplication::translate("velmor-quiz",
+                                        "the button takes \"&\" as a shortcut mark: it hides the "
+                                        "first \"&\"; write \"&&\" for a plain \"&\" "
+                                        "(\"velmor-quiz make\" does)");
+      add(i, TSeverity::Warning, "ampersand", text.toStdString());
       if (key != 0) {
         for (size_t j = 0; j < i; ++j) {
           if (IsAccel(key, answers[j])) {
             add(i, TSeverity::Warning, "shortcut-clash",
-                "typing " + KeyName(key) + " is the shortcut of this answer and of " +
-                    Quoted(answers[j]));
+                QCoreApplication::translate("velmor-quiz",
+                                            "typing %1 is the shortcut of this answer and of %2")
+                    .arg(Q(KeyName(key)), Q(Quoted(answers[j])))
+                    .toStdString());
             break;
           }
         }
@@ -586,9 +752,13 @@ std::vector<TAnswerFinding> TAnswerCheck::Findings(const std::vector<std::string
     const int width = FMetrics->TextWidth(answer);
     if (width > FMetrics->VisibleWidth())
       add(i, TSeverity::Error, "answer-too-wide",
-          "the answer is " + std::to_string(width) + " pixels wide in the button's font; the " +
-              "button shows " + std::to_string(FMetrics->VisibleWidth()) +
-              ", so the pupil sees it cut at both ends: " + Quoted(answer));
+          QCoreApplication::translate(
+              "velmor-quiz",
+              "the answer is %1 pixels wide in the button's font; the button "
+              "shows %2, so the pupil sees it cut at both ends: %3")
+              .arg(QString::number(width), QString::number(FMetrics->VisibleWidth()),
+                   Q(Quoted(answer)))
+              .toStdString());
   }
   return findings;
 }
@@ -617,8 +787,11 @@ private:
 TCheckReport CheckFolder(const std::string& folder) {
   TFolderScope scope(folder);
   if (!scope.Entered() || !QFileInfo(QStringLiteral("Ris")).isDir())
-    throw TCheckFailure{"there is no folder " + folder +
-                        "/Ris: a quiz folder holds its questions and pictures in Ris"};
+    throw TCheckFailure{QCoreApplication::translate("velmor-quiz",
+                                                    "there is no folder %1/Ris: a quiz folder "
+                                                    "holds its questions and pictures in Ris")
+                            .arg(Q(folder))
+                            .toStdString()};
   TCheckReport report;
   TChecker checker(report);
   for (const TLanguage& language : kLanguages) checker.CheckFile(language);
@@ -628,25 +801,57 @@ TCheckReport CheckFolder(const std::string& folder) {
 
 void PrintReport(const TCheckReport& report, std::ostream& out) {
   for (const TFinding& f : report.Findings) {
-    out << f.File;
-    if (f.Line > 0) out << ':' << f.Line;
-    out << ": ";
-    if (f.Question > 0) out << "question " << f.Question << ": ";
-    out << (f.Severity == TSeverity::Error     ? "error: "
-            : f.Severity == TSeverity::Warning ? "warning: "
-                                               : "note: ")
-        << f.Text << " [" << f.Kind << "]\n";
+    const std::string where = f.Line > 0 ? f.File + ":" + std::to_string(f.Line) : f.File;
+    out << FindingLine(where, f.Question, f.Severity, f.Text, f.Kind) << "\n";
   }
   for (const TFileSummary& s : report.Files) {
-    out << s.File << ": ";
     if (!s.Present) {
-      out << "missing\n";
+      out << QCoreApplication::translate("velmor-quiz", "%1: missing").arg(Q(s.File)).toStdString()
+          << "\n";
       continue;
     }
-    out << (s.Errors == 0 ? "playable" : "not playable") << ", " << s.Questions
-        << (s.Questions == 1 ? " question" : " questions") << ", count "
-        << (s.CountValid ? s.Count : "none that the quiz reads") << ", " << s.Errors
-        << (s.Errors == 1 ? " error" : " errors") << ", " << s.Warnings
-        << (s.Warnings == 1 ? " warning" : " warnings") << "\n";
+    // Each count in two texts, for the English forms; the translations count in their own.
+    const QString questions =
+        s.Questions == 1
+            ? QCoreApplication::translate("velmor-quiz", "%n question", nullptr, s.Questions)
+            : QCoreApplication::translate("velmor-quiz", "%n questions", nullptr, s.Questions);
+    const QString errors =
+        s.Errors == 1 ? QCoreApplication::translate("velmor-quiz", "%n error", nullptr, s.Errors)
+                      : QCoreApplication::translate("velmor-quiz", "%n errors", nullptr, s.Errors);
+    const QString warnings =
+        s.Warnings == 1
+            ? QCoreApplication::translate("velmor-quiz", "%n warning", nullptr, s.Warnings)
+            : QCoreApplication::translate("velmor-quiz", "%n warnings", nullptr, s.Warnings);
+    const QString count =
+        s.CountValid ? Q(s.Count)
+                     : QCoreApplication::translate("velmor-quiz", "none that the quiz reads");
+    out << (s.Errors == 0
+                ? QCoreApplication::translate("velmor-quiz", "%1: playable, %2, count %3, %4, %5")
+                : QCoreApplication::translate("velmor-quiz",
+                                              "%1: not playable, %2, count %3, %4, %5"))
+               .arg(Q(s.File), questions, count, errors, warnings)
+               .toStdString()
+        << "\n";
   }
+}
+
+std::string FindingLine(const std::string& where, int question, TSeverity severity,
+                        const std::string& text, const std::string& kind) {
+  QString line;
+  if (question > 0) {
+    line = severity == TSeverity::Error
+               ? QCoreApplication::translate("velmor-quiz", "%1: question %2: error: %3 [%4]")
+           : severity == TSeverity::Warning
+               ? QCoreApplication::translate("velmor-quiz", "%1: question %2: warning: %3 [%4]")
+               : QCoreApplication::translate("velmor-quiz", "%1: question %2: note: %3 [%4]");
+    line = line.arg(Q(where), QString::number(question), Q(text), Q(kind));
+  } else {
+    line = severity == TSeverity::Error
+               ? QCoreApplication::translate("velmor-quiz", "%1: error: %2 [%3]")
+           : severity == TSeverity::Warning
+               ? QCoreApplication::translate("velmor-quiz", "%1: warning: %2 [%3]")
+               : QCoreApplication::translate("velmor-quiz", "%1: note: %2 [%3]");
+    line = line.arg(Q(where), Q(text), Q(kind));
+  }
+  return line.toStdString();
 }

@@ -51,6 +51,11 @@ TCheckReport CheckFolder(const std::string& folder);
 // line per question file.
 void PrintReport(const TCheckReport& report, std::ostream& out);
 
+// One finding as a line of the report, "WHERE: question N: error: TEXT [kind]", in the teacher's
+// language; a Question of 0 leaves out "question N: ". Make prints its findings the same way.
+std::string FindingLine(const std::string& where, int question, TSeverity severity,
+                        const std::string& text, const std::string& kind);
+
 // The findings of one question's answers as the quiz's answer buttons show them (Windows-1251
 // bytes, the right answer first), each with the index of its answer. Needs a QApplication.
 struct TAnswerFinding {

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -174,29 +175,49 @@ std::string WriteReason(int Code, const QString& Path) {
   const bool tooLarge = Code == EFBIG;
   const bool denied = Code == EACCES || Code == EPERM;
   if (Code == EROFS)
-    return QDir::toNativeSeparators(existing).toStdString() +
-           " is on a disk that may only be read; make the quiz on another disk";
+    return QCoreApplication::translate("velmor-quiz",
+                                       "%1 is on a disk that may only be read; make the quiz on "
+                                       "another disk")
+        .arg(QDir::toNativeSeparators(existing))
+        .toStdString();
   const bool notFolder = Code == ENOTDIR || (Code == EEXIST && isFile);
 #endif
   if (noSpace) {
     const QStorageInfo disk(existing);
-    std::string free;
-    if (disk.isValid()) free = " (" + std::to_string(disk.bytesAvailable() / 1024) + " KB free)";
-    return "the disk is full" + free + "; make room on it, or make the quiz on another disk";
+    if (!disk.isValid())
+      return QCoreApplication::translate("velmor-quiz",
+                                         "the disk is full; make room on it, or make the quiz on "
+                                         "another disk")
+          .toStdString();
+    return QCoreApplication::translate(
+               "velmor-quiz",
+               "the disk is full (%1 KB free); make room on it, or make the "
+               "quiz on another disk")
+        .arg(disk.bytesAvailable() / 1024)
+        .toStdString();
   }
   if (tooLarge)
-    return "the file would be larger than this session allows (a file-size limit, ulimit -f)";
+    return QCoreApplication::translate("velmor-quiz",
+                                       "the file would be larger than this session allows (a "
+                                       "file-size limit, ulimit -f)")
+        .toStdString();
   if (denied)
-    return "permission denied; you may not write into " +
-           QDir::toNativeSeparators(existing).toStdString() +
-           " (make the quiz in a folder of your own, or ask for write access)";
+    return QCoreApplication::translate("velmor-quiz",
+                                       "permission denied; you may not write into %1 (make the "
+                                       "quiz in a folder of your own, or ask for write access)")
+        .arg(QDir::toNativeSeparators(existing))
+        .toStdString();
   if (notFolder && isFile)
-    return QDir::toNativeSeparators(existing).toStdString() +
-           " is a file, not a folder; move it away or choose another folder";
+    return QCoreApplication::translate("velmor-quiz",
+                                       "%1 is a file, not a folder; move it away or choose another "
+                                       "folder")
+        .arg(QDir::toNativeSeparators(existing))
+        .toStdString();
   return SystemText(Code);
 }
 
 std::string WriteProblem(int Code, const QString& Path) {
-  return "cannot write " + QDir::toNativeSeparators(Path).toStdString() + ": " +
-         WriteReason(Code, Path);
+  return QCoreApplication::translate("velmor-quiz", "cannot write %1: %2")
+      .arg(QDir::toNativeSeparators(Path), QString::fromStdString(WriteReason(Code, Path)))
+      .toStdString();
 }

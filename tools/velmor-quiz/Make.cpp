@@ -51,6 +51,8 @@ std::string CodePoint(char32_t c) {
 
 std::string Character(char32_t c) { return QString::fromUcs4(&c, 1).toStdString(); }
 
+QString Q(const std::string& Text) { return QString::fromStdString(Text); }
+
 unsigned char Win1251Byte(char32_t c) {
   if (c < 0x80) return static_cast<unsigned char>(c);
   if (c > 0xFFFF) return 0;
@@ -129,7 +131,7 @@ struct TError {
   int Line = 0;
   int Column = 0;
   std::string Text;
-  std::string Question;  // "question 3: " for an error found in what the quiz would show
+  int Question = 0;  // the question's number for an error found in what the quiz would show
 };
 
 struct TQuestionOut {
@@ -138,6 +140,25 @@ struct TQuestionOut {
   int QuestionLine = 0;
   int AnswerLines[5] = {};
 };
+
+// An error of the source as make prints it: "SOURCE:LINE:COLUMN: question 3: error: TEXT",
+// without "question N: " when Question is 0.
+std::string SourceErrorLine(const std::string& Where, int Question, const std::string& Text) {
+  return (Question > 0
+              ? QCoreApplication::translate("velmor-quiz", "%1: question %2: error: %3")
+                    .arg(Q(Where), QString::number(Question), Q(Text))
+              : QCoreApplication::translate("velmor-quiz", "%1: error: %2").arg(Q(Where), Q(Text)))
+      .toStdString();
+}
+
+// A finding's text with the question it was found in before it, for the window's list.
+std::string InQuestion(int Question, const std::string& Text) {
+  if (Question == 0) return Text;
+  return QCoreApplication::translate("velmor-quiz", "question %1: %2")
+      .arg(Question)
+      .arg(Q(Text))
+      .toStdString();
+}
 
 class TMaker {
 public:
@@ -150,7 +171,7 @@ public:
   std::vector<TSourceFinding> Findings() const;
 
 private:
-  void Error(int line, int column, const std::string& text, const std::string& question = "") {
+  void Error(int line, int column, const std::string& text, int question = 0) {
     FErrors.push_back({line, column, text, question});
   }
   std::optional<QString> ReadSource(int& status);
@@ -215,21 +236,31 @@ std::string TMaker::Encode(const TSourceText& text) {
     unsigned char byte = Win1251Byte(c);
     if (byte == 0 && c != 0) {
       const char32_t nearest = Nearest(c);
-      const std::string what = "\"" + Character(c) + "\" (" + CodePoint(c) + ")";
       if (nearest != 0 && FOptions.Substitute) {
-        FOut << Where(text.Line, column) << ": note: " << what << " written as \""
-             << Character(nearest) << "\" (" << CodePoint(nearest) << ")\n";
+        FOut << QCoreApplication::translate("velmor-quiz",
+                                            "%1: note: \"%2\" (%3) written as \"%4\" (%5)")
+                    .arg(Q(Where(text.Line, column)), Q(Character(c)), Q(CodePoint(c)),
+                         Q(Character(nearest)), Q(CodePoint(nearest)))
+                    .toStdString()
+             << "\n";
         byte = Win1251Byte(nearest);
       } else if (nearest != 0) {
-        Error(text.Line, column,
-              what + " is not in Windows-1251, the quiz's code page; the nearest it has is \"" +
-                  Character(nearest) + "\" (" + CodePoint(nearest) +
-                  "): write that, or give --substitute");
+        Error(
+            text.Line, column,
+            QCoreApplication::translate("velmor-quiz",
+                                        "\"%1\" (%2) is not in Windows-1251, the quiz's code page; "
+                                        "the nearest it has is \"%3\" (%4): write that, or "
+                                        "give --substitute")
+                .arg(Q(Character(c)), Q(CodePoint(c)), Q(Character(nearest)), Q(CodePoint(nearest)))
+                .toStdString());
       } else {
-        Error(text.Line, column,
-              what +
-                  " is not in Windows-1251, the quiz's code page, and has no near "
-                  "character there: leave it out");
+        Error(
+            text.Line, column,
+            QCoreApplication::translate("velmor-quiz",
+                                        "\"%1\" (%2) is not in Windows-1251, the quiz's code page, "
+                                        "and has no near character there: leave it out")
+                .arg(Q(Character(c)), Q(CodePoint(c)))
+                .toStdString());
       }
     }
     if (byte == '&') bytes += '&';
@@ -247,9 +278,12 @@ void TMaker::CheckText(const TSourceQuestion& question) {
     for (const int index : UndrawableCharacters(line.Text)) {
       const char32_t c = characters[index];
       Error(line.Line, line.Column + index,
-            "\"" + Character(c) + "\" (" + CodePoint(c) + ") is not in the font of the picture (" +
-                QuestionFontFamily().toStdString() +
-                "): the pupil would see an empty box; leave it out or say it in words");
+            QCoreApplication::translate("velmor-quiz",
+                                        "\"%1\" (%2) is not in the font of the picture (%3): the "
+                                        "pupil would see an empty box; leave it out or say it in "
+                                        "words")
+                .arg(Q(Character(c)), Q(CodePoint(c)), QuestionFontFamily())
+                .toStdString());
     }
   }
 }
@@ -262,7 +296,9 @@ QImage TMaker::Photo(const TSourceText& picture) {
   const QImage image = LoadPhoto(path, std::max(kQuestionWidth, kQuestionHeight), why);
   if (image.isNull())
     Error(picture.Line, picture.Column,
-          "cannot read the picture " + QDir::toNativeSeparators(path).toStdString() + ": " + why);
+          QCoreApplication::translate("velmor-quiz", "cannot read the picture %1: %2")
+              .arg(QDir::toNativeSeparators(path), Q(why))
+              .toStdString());
   return image;
 }
 
@@ -289,12 +325,11 @@ void TMaker::Prepare(const TSource& source) {
       if (f.Severity != TSeverity::Error) {
         if (FCheckOnly)
           FWarnings.push_back({out.AnswerLines[f.Index] ? out.AnswerLines[f.Index] : question.Line,
-                               0, f.Text + " [" + f.Kind + "]",
-                               "question " + std::to_string(q + 1) + ": "});
+                               0, f.Text + " [" + f.Kind + "]", q + 1});
         continue;
       }
       const int line = out.AnswerLines[f.Index] ? out.AnswerLines[f.Index] : question.Line;
-      Error(line, 0, f.Text + " [" + f.Kind + "]", "question " + std::to_string(q + 1) + ": ");
+      Error(line, 0, f.Text + " [" + f.Kind + "]", q + 1);
     }
     CheckText(question);
     FQuestions.push_back(out);
@@ -317,21 +352,34 @@ void TMaker::RemoveLeftovers() {
 // existing Ris folder in it. Returns 0 or the exit status, with the error written.
 int TMaker::PrepareTarget() {
   if (const int error = MakeFolders(FFolder)) {
-    FErr << "velmor-quiz: cannot make the folder " << FOptions.Folder << ": "
-         << WriteReason(error, QDir(FFolder).filePath("Ris")) << "\n";
+    FErr << "velmor-quiz: "
+         << QCoreApplication::translate("velmor-quiz", "cannot make the folder %1: %2")
+                .arg(Q(FOptions.Folder), Q(WriteReason(error, QDir(FFolder).filePath("Ris"))))
+                .toStdString()
+         << "\n";
     return 2;
   }
   FRis = QDir(FFolder).filePath("Ris");
   const QFileInfo risInfo(FRis);
   FRisExists = risInfo.exists() || risInfo.isSymLink();
   if (FRisExists && (!risInfo.isDir() || risInfo.isSymLink())) {
-    FErr << "velmor-quiz: " << FRis.toStdString() << " is not a folder; move it away first\n";
+    FErr << "velmor-quiz: "
+         << QCoreApplication::translate("velmor-quiz", "%1 is not a folder; move it away first")
+                .arg(FRis)
+                .toStdString()
+         << "\n";
     return 2;
   }
   if (FRisExists && !QFileInfo::exists(FRis + "/" + kMarker) && !FOptions.Force) {
-    FErr << "velmor-quiz: " << FRis.toStdString()
-         << " was not made by velmor-quiz; give --force to write into it anyway (its files "
-            "other than this language's question file and pictures are kept)\n";
+    FErr << "velmor-quiz: "
+         << QCoreApplication::translate(
+                "velmor-quiz",
+                "%1 was not made by velmor-quiz; give --force to write into it "
+                "anyway (its files other than this language's question "
+                "file and pictures are kept)")
+                .arg(FRis)
+                .toStdString()
+         << "\n";
     return 2;
   }
 
@@ -340,8 +388,14 @@ int TMaker::PrepareTarget() {
   FLock->setStaleLockTime(0);
   if (!FLock->tryLock(0)) {
     if (FLock->error() == QLockFile::LockFailedError) {
-      FErr << "velmor-quiz: another velmor-quiz make is writing into " << FOptions.Folder
-           << " now; wait until it has finished\n";
+      FErr << "velmor-quiz: "
+           << QCoreApplication::translate(
+                  "velmor-quiz",
+                  "another velmor-quiz make is writing into %1 now; wait until "
+                  "it has finished")
+                  .arg(Q(FOptions.Folder))
+                  .toStdString()
+           << "\n";
     } else {
       // The lock says only that it failed; a folder made in its place tells why.
       const QString probe = QDir(FFolder).filePath(kWorkPrefix + QString("probe"));
@@ -372,8 +426,14 @@ int TMaker::PrepareTarget() {
     return WriteFailed(markError, QString());
   if (const int risError = MakeNewFolder(FWork + "/Ris")) return WriteFailed(risError, QString());
   if (FRisExists && !KeepOthers(FRis, FWork + "/Ris", QString::fromStdString(FOptions.Language))) {
-    FErr << "velmor-quiz: cannot keep the other files of " << FRis.toStdString()
-         << " in the new quiz: the disk may be full, or a file there may not be read\n";
+    FErr << "velmor-quiz: "
+         << QCoreApplication::translate(
+                "velmor-quiz",
+                "cannot keep the other files of %1 in the new quiz: the disk "
+                "may be full, or a file there may not be read")
+                .arg(FRis)
+                .toStdString()
+         << "\n";
     return 2;
   }
   return 0;
@@ -390,7 +450,11 @@ int TMaker::Draw(const TSource& source) {
     QString why;
     const std::optional<QImage> picture = RenderQuestion(question.Text, photo, why);
     if (!picture) {
-      Error(question.Line, 0, "question " + std::to_string(q + 1) + ": " + why.toStdString());
+      Error(question.Line, 0,
+            QCoreApplication::translate("velmor-quiz", "question %1: %2")
+                .arg(q + 1)
+                .arg(why)
+                .toStdString());
       continue;
     }
     if (FOptions.Progress)
@@ -403,8 +467,11 @@ int TMaker::Draw(const TSource& source) {
     writer.setQuality(kJpegQuality);
     const QString name = QString::fromStdString(FQuestions[q].PictureName) + ".jpg";
     if (!writer.write(*picture)) {
-      FErr << "velmor-quiz: cannot make " << Shown(name).toStdString() << ": "
-           << writer.errorString().toStdString() << "\n";
+      FErr << "velmor-quiz: "
+           << QCoreApplication::translate("velmor-quiz", "cannot make %1: %2")
+                  .arg(Shown(name), writer.errorString())
+                  .toStdString()
+           << "\n";
       return 2;
     }
     // The question's text goes into the picture too, for a screen reader to read.
@@ -437,10 +504,14 @@ int TMaker::PrintErrors() {
                    [](const TError& a, const TError& b) { return a.Line < b.Line; });
   for (size_t i = 0; i < FErrors.size() && i < kMaxErrorsShown; ++i) {
     const TError& e = FErrors[i];
-    FErr << Where(e.Line, e.Column) << ": " << e.Question << "error: " << e.Text << "\n";
+    FErr << SourceErrorLine(Where(e.Line, e.Column), e.Question, e.Text) << "\n";
   }
   if (FErrors.size() > kMaxErrorsShown)
-    FErr << "velmor-quiz: and " << FErrors.size() - kMaxErrorsShown << " more errors\n";
+    FErr << "velmor-quiz: "
+         << QCoreApplication::translate("velmor-quiz", "and %n more errors", nullptr,
+                                        int(FErrors.size() - kMaxErrorsShown))
+                .toStdString()
+         << "\n";
   return 1;
 }
 void TMaker::PrintFindings(const TCheckReport& report, bool errorsOnly, std::ostream& to) {
@@ -460,9 +531,7 @@ void TMaker::PrintFindings(const TCheckReport& report, bool errorsOnly, std::ost
       // The count and the file as a whole are this run's making, from the source as a whole.
       where = Where(0, 0);
     }
-    to << where << ": " << (f.Question > 0 ? "question " + std::to_string(f.Question) + ": " : "")
-       << (f.Severity == TSeverity::Error ? "error: " : "warning: ") << f.Text << " [" << f.Kind
-       << "]\n";
+    to << FindingLine(where, f.Question, f.Severity, f.Text, f.Kind) << "\n";
   }
 }
 
@@ -547,9 +616,14 @@ QString LauncherProgram(std::ostream& out) {
   const QString installed = QStandardPaths::findExecutable("velmor", path);
   if (!installed.isEmpty()) return installed;
   if (!QFileInfo(beside).isExecutable()) return "velmor";
-  out << "note: the menu entry starts " << beside.toStdString()
-      << ", in the build folder: it stops working when that folder goes; install the quiz and "
-         "run make --launcher again to let it start the installed one\n";
+  out << QCoreApplication::translate(
+             "velmor-quiz",
+             "note: the menu entry starts %1, in the build folder: it stops "
+             "working when that folder goes; install the quiz and run make "
+             "--launcher again to let it start the installed one")
+             .arg(beside)
+             .toStdString()
+      << "\n";
   return beside;
 }
 
@@ -585,10 +659,15 @@ void TMaker::WriteLauncher(const QString& folder) {
   QSaveFile file(path);
   if (MakeFolders(applications) != 0 || !file.open(QIODevice::WriteOnly) ||
       file.write(entry.toUtf8()) != entry.toUtf8().size() || !file.commit()) {
-    FErr << "velmor-quiz: cannot write the menu entry " << path.toStdString() << "\n";
+    FErr << "velmor-quiz: "
+         << QCoreApplication::translate("velmor-quiz", "cannot write the menu entry %1")
+                .arg(path)
+                .toStdString()
+         << "\n";
     return;
   }
-  FOut << "menu entry: " << path.toStdString() << "\n";
+  FOut << QCoreApplication::translate("velmor-quiz", "menu entry: %1").arg(path).toStdString()
+       << "\n";
 }
 
 // The source as text, read whole within its limit; a source that is not UTF-8 is an error of
@@ -600,22 +679,31 @@ std::optional<QString> TMaker::ReadSource(int& status) {
       PathBytes(QString::fromStdString(FOptions.Source)), kMaxSourceBytes, size, error);
   status = 2;
   if (!bytes) {
-    FErr << "velmor-quiz: cannot read " << FOptions.Source << ": " << SystemText(error) << "\n";
+    FErr << "velmor-quiz: "
+         << QCoreApplication::translate("velmor-quiz", "cannot read %1: %2")
+                .arg(Q(FOptions.Source), Q(SystemText(error)))
+                .toStdString()
+         << "\n";
     return std::nullopt;
   }
   status = 1;
   if (bytes->isEmpty() && size > 0) {
     Error(0, 0,
-          "the source has " + std::to_string(size / 1024) +
-              " KB; a quiz of at most 255 questions takes far less than its limit of " +
-              std::to_string(kMaxSourceBytes / (1024 * 1024)) + " MB: is this the right file?");
+          QCoreApplication::translate("velmor-quiz",
+                                      "the source has %1 KB; a quiz of at most 255 questions takes "
+                                      "far less than its limit of %2 MB: is this the right file?")
+              .arg(size / 1024)
+              .arg(kMaxSourceBytes / (1024 * 1024))
+              .toStdString());
     return std::nullopt;
   }
   if (bytes->startsWith("\xFF\xFE") || bytes->startsWith("\xFE\xFF") ||
       (bytes->size() > 1 && bytes->contains('\0'))) {
     Error(1, 0,
-          "the source is UTF-16 text (what Notepad calls \"Unicode\"); save it as UTF-8 (in "
-          "Notepad: Save as, Encoding \"UTF-8\")");
+          QCoreApplication::translate("velmor-quiz",
+                                      "the source is UTF-16 text (what Notepad calls \"Unicode\"); "
+                                      "save it as UTF-8 (in Notepad: Save as, Encoding \"UTF-8\")")
+              .toStdString());
     return std::nullopt;
   }
   const QList<QByteArray> lines = bytes->split('\n');
@@ -624,8 +712,10 @@ std::optional<QString> TMaker::ReadSource(int& status) {
     const QString line = decoder.decode(lines[i]);
     if (decoder.hasError()) {
       Error(i + 1, 0,
-            "this line is not UTF-8 text; save the source as UTF-8 (in Notepad: Save as, "
-            "Encoding \"UTF-8\")");
+            QCoreApplication::translate("velmor-quiz",
+                                        "this line is not UTF-8 text; save the source as UTF-8 (in "
+                                        "Notepad: Save as, Encoding \"UTF-8\")")
+                .toStdString());
       return std::nullopt;
     }
   }
@@ -651,25 +741,44 @@ int TMaker::Finish() {
       [&](const TFinding& f) { return f.Severity == TSeverity::Error && f.File == ownFile; });
   if (ownErrors) {
     PrintFindings(report, true, FErr);
-    FErr << "velmor-quiz: the quiz made would have errors; " << FRis.toStdString()
-         << " is left as it was\n";
+    FErr << "velmor-quiz: "
+         << QCoreApplication::translate("velmor-quiz",
+                                        "the quiz made would have errors; %1 is left as it was")
+                .arg(FRis)
+                .toStdString()
+         << "\n";
     return 1;
   }
 
   if (const std::string reason = PutInPlace(FWork + "/Ris", FRis, FRisExists, FWork + "/old");
       !reason.empty()) {
-    FErr << "velmor-quiz: cannot put the new folder in place of " << FRis.toStdString() << ": "
-         << reason << "\n";
+    FErr << "velmor-quiz: "
+         << QCoreApplication::translate("velmor-quiz",
+                                        "cannot put the new folder in place of %1: %2")
+                .arg(FRis, Q(reason))
+                .toStdString()
+         << "\n";
     return 2;
   }
   if (const int error = SyncFolder(FFolder)) return WriteFailed(error, QString());
   PrintFindings(report, false, FOut);
   const TFileSummary& summary = report.Files[FOptions.Language == "uk" ? 0 : 1];
-  FOut << QDir::cleanPath(FRis).toStdString() << "/"
-       << QFileInfo(QString::fromStdString(summary.File)).fileName().toStdString() << ": "
-       << summary.Questions << (summary.Questions == 1 ? " question" : " questions")
-       << ", pictures " << FQuestions.front().PictureName << ".jpg to "
-       << FQuestions.back().PictureName << ".jpg; checked, no errors\n";
+  const QString made =
+      QDir::cleanPath(FRis) + "/" + QFileInfo(QString::fromStdString(summary.File)).fileName();
+  const QString first = Q(FQuestions.front().PictureName), last = Q(FQuestions.back().PictureName);
+  // Two texts for the English forms, each counted in the translations' own forms.
+  FOut << (summary.Questions == 1
+               ? QCoreApplication::translate(
+                     "velmor-quiz",
+                     "%1: %n question, pictures %2.jpg to %3.jpg; checked, no errors", nullptr,
+                     summary.Questions)
+               : QCoreApplication::translate(
+                     "velmor-quiz",
+                     "%1: %n questions, pictures %2.jpg to %3.jpg; checked, no errors", nullptr,
+                     summary.Questions))
+              .arg(made, first, last)
+              .toStdString()
+       << "\n";
   if (FOptions.Launcher) WriteLauncher(FFolder);
   return 0;
 }
@@ -681,7 +790,11 @@ int TMaker::Run() {
   FSourceFolder = QFileInfo(QString::fromStdString(FOptions.Source)).absolutePath();
   FFolder = QString::fromStdString(FOptions.Folder);
   if (QuestionFontFamily().isEmpty()) {
-    FErr << "velmor-quiz: no Cyrillic font to draw the questions: install fonts-liberation2\n";
+    FErr << "velmor-quiz: "
+         << QCoreApplication::translate(
+                "velmor-quiz", "no Cyrillic font to draw the questions: install fonts-liberation2")
+                .toStdString()
+         << "\n";
     return 2;
   }
   const TSource source = ParseSource(*text, FOptions.Format);
@@ -690,13 +803,19 @@ int TMaker::Run() {
   // The limit comes before any work: a source of thousands of questions is refused at once.
   if (count > kMaxQuestions) {
     Error(source.Questions[kMaxQuestions].Line, 0,
-          "question " + std::to_string(kMaxQuestions + 1) + " of " + std::to_string(count) +
-              ": the quiz counts its questions in 8 bits, up to 255; split the questions into "
-              "two quizzes");
+          QCoreApplication::translate("velmor-quiz",
+                                      "question %1 of %2: the quiz counts its questions in 8 bits, "
+                                      "up to 255; split the questions into two quizzes")
+              .arg(kMaxQuestions + 1)
+              .arg(count)
+              .toStdString());
     return PrintErrors();
   }
   if (count == 0 && FErrors.empty())
-    Error(0, 0, "the source holds no question; a question begins with \"?\"");
+    Error(0, 0,
+          QCoreApplication::translate("velmor-quiz",
+                                      "the source holds no question; a question begins with \"?\"")
+              .toStdString());
   Prepare(source);
   if (FErrors.empty() && !FCheckOnly)
     if (const int status = PrepareTarget()) return status;
@@ -710,9 +829,9 @@ int TMaker::Run() {
 std::vector<TSourceFinding> TMaker::Findings() const {
   std::vector<TSourceFinding> findings;
   for (const TError& e : FErrors)
-    findings.push_back({e.Line, e.Column, TSeverity::Error, e.Question + e.Text});
+    findings.push_back({e.Line, e.Column, TSeverity::Error, InQuestion(e.Question, e.Text)});
   for (const TError& w : FWarnings)
-    findings.push_back({w.Line, w.Column, TSeverity::Warning, w.Question + w.Text});
+    findings.push_back({w.Line, w.Column, TSeverity::Warning, InQuestion(w.Question, w.Text)});
   std::stable_sort(
       findings.begin(), findings.end(),
       [](const TSourceFinding& a, const TSourceFinding& b) { return a.Line < b.Line; });

@@ -7,6 +7,7 @@
 #include "platform/PlainFile.h"
 #include "platform/Win1251.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QTransform>
@@ -25,10 +26,6 @@ QImage Oriented(QImage Image, QImageIOHandler::Transformations Turn) {
   return Image;
 }
 
-std::string Size(const QSize& Size) {
-  return std::to_string(Size.width()) + " × " + std::to_string(Size.height());
-}
-
 QImage LoadJPEG(const QString& Path, int MinSide, QImageIOHandler::Transformations Turn,
                 std::string& Why) {
   long long size = 0;
@@ -40,9 +37,11 @@ QImage LoadJPEG(const QString& Path, int MinSide, QImageIOHandler::Transformatio
     return QImage();
   }
   if (bytes->isEmpty() && size > 0) {
-    Why = "the file has " + std::to_string(size / (1024 * 1024)) +
-          " MB; the largest photo file taken has " +
-          std::to_string(kJPEGMaxFileBytes / (1024 * 1024)) + " MB";
+    Why = QCoreApplication::translate("velmor-quiz",
+                                      "the file has %1 MB; the largest photo file taken has %2 MB")
+              .arg(size / (1024 * 1024))
+              .arg(kJPEGMaxFileBytes / (1024 * 1024))
+              .toStdString();
     return QImage();
   }
   try {
@@ -60,8 +59,14 @@ QImage LoadPhoto(const QString& Path, int MinSide, std::string& Why) {
   QImageReader reader(Path);
   const QSize size = reader.size();
   if (size.isValid() && static_cast<long long>(size.width()) * size.height() > kPhotoMaxPixels) {
-    Why = "the photo is " + Size(size) + " pixels; the largest that the quiz shows is " +
-          Size(QSize(16384, 12288)) + ": make it smaller";
+    Why = QCoreApplication::translate("velmor-quiz",
+                                      "the photo is %1 × %2 pixels; the largest that the quiz "
+                                      "shows is %3 × %4: make it smaller")
+              .arg(size.width())
+              .arg(size.height())
+              .arg(16384)
+              .arg(12288)
+              .toStdString();
     return QImage();
   }
   const QImageIOHandler::Transformations turn = reader.transformation();

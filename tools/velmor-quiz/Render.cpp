@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Render.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
@@ -103,13 +104,15 @@ std::optional<QImage> RenderQuestion(const QStringList& lines, const QImage& pho
   const std::optional<TLayout> layout =
       photo.isNull() ? TextLayout(text) : PhotoLayout(text, photo.size());
   if (!layout) {
-    why = photo.isNull() ? QString(
-                               "its text does not fit the picture even at the smallest "
-                               "legible size (%1 pixels); shorten it")
+    why = photo.isNull() ? QCoreApplication::translate("velmor-quiz",
+                                                       "its text does not fit the picture even at "
+                                                       "the smallest legible size (%1 pixels); "
+                                                       "shorten it")
                                .arg(kMinTextPixels)
-                         : QString(
-                               "its text does not fit beside or under its picture even at "
-                               "the smallest legible size (%1 pixels); shorten it")
+                         : QCoreApplication::translate("velmor-quiz",
+                                                       "its text does not fit beside or under its "
+                                                       "picture even at the smallest legible size "
+                                                       "(%1 pixels); shorten it")
                                .arg(kMinTextPixels);
     return std::nullopt;
   }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Source.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace {
@@ -35,12 +36,17 @@ std::string Utf8(const QString& text) { return text.toStdString(); }
 void CheckAnswerCounts(TSource& source) {
   for (const TSourceQuestion& q : source.Questions) {
     if (q.Right.Line == 0)
-      source.Errors.push_back({q.Line, 0, "this question has no right answer (a line \"+ ...\")"});
-    if (q.Wrong.size() != 4)
       source.Errors.push_back(
           {q.Line, 0,
-           "this question has " + std::to_string(q.Wrong.size()) +
-               " wrong answers; the quiz needs exactly four (lines \"- ...\")"});
+           Utf8(QCoreApplication::translate(
+               "velmor-quiz", "this question has no right answer (a line \"+ ...\")"))});
+    if (q.Wrong.size() != 4)
+      source.Errors.push_back({q.Line, 0,
+                               Utf8(QCoreApplication::translate(
+                                   "velmor-quiz",
+                                   "this question has %n wrong answers; the quiz needs exactly "
+                                   "four (lines \"- ...\")",
+                                   nullptr, int(q.Wrong.size())))});
   }
 }
 
@@ -68,23 +74,30 @@ TSource ParseVelmor(const QStringList& lines) {
       continue;
     }
     if (!current) {
-      source.Errors.push_back({number, ColumnOf(line, lead),
-                               "this line comes before the first question; begin "
-                               "each question with a line \"? question text\""});
+      source.Errors.push_back(
+          {number, ColumnOf(line, lead),
+           Utf8(QCoreApplication::translate("velmor-quiz",
+                                            "this line comes before the first "
+                                            "question; begin each question "
+                                            "with a line \"? question text\""))});
       continue;
     }
     if (mark == '+' || mark == '-') {
       const TSourceText answer = After(line, number, lead + 1);
       answersBegun = true;
       if (answer.Text.isEmpty()) {
-        source.Errors.push_back({number, 0, "an empty answer"});
+        source.Errors.push_back(
+            {number, 0, Utf8(QCoreApplication::translate("velmor-quiz", "an empty answer"))});
       } else if (mark == '-') {
         current->Wrong.push_back(answer);
       } else if (current->Right.Line != 0) {
-        source.Errors.push_back({number, ColumnOf(line, lead),
-                                 "a second right answer; a question has exactly one (the right "
-                                 "answer of line " +
-                                     std::to_string(current->Right.Line) + ")"});
+        source.Errors.push_back(
+            {number, ColumnOf(line, lead),
+             Utf8(QCoreApplication::translate("velmor-quiz",
+                                              "a second right answer; a question has "
+                                              "exactly one (the right answer of "
+                                              "line %1)")
+                      .arg(current->Right.Line))});
       } else {
         current->Right = answer;
       }
@@ -93,24 +106,35 @@ TSource ParseVelmor(const QStringList& lines) {
     if (line.mid(lead).startsWith(QLatin1String("picture:"), Qt::CaseInsensitive)) {
       const TSourceText picture = After(line, number, lead + 8);
       if (picture.Text.isEmpty())
-        source.Errors.push_back({number, 0, "\"picture:\" names no file"});
+        source.Errors.push_back(
+            {number, 0,
+             Utf8(QCoreApplication::translate("velmor-quiz", "\"picture:\" names no file"))});
       else if (current->Picture.Line != 0)
-        source.Errors.push_back({number, 0, "a second picture; a question has at most one"});
+        source.Errors.push_back(
+            {number, 0,
+             Utf8(QCoreApplication::translate("velmor-quiz",
+                                              "a second picture; a question has at most one"))});
       else
         current->Picture = picture;
       continue;
     }
     if (answersBegun) {
-      source.Errors.push_back({number, ColumnOf(line, lead),
-                               "question text among the answers; answers begin with \"+\" or "
-                               "\"-\", a new question with \"?\""});
+      source.Errors.push_back(
+          {number, ColumnOf(line, lead),
+           Utf8(QCoreApplication::translate("velmor-quiz",
+                                            "question text among the answers; "
+                                            "answers begin with \"+\" or \"-\", "
+                                            "a new question with \"?\""))});
       continue;
     }
     current->Text << line.trimmed();
     current->TextLines.push_back({line.trimmed(), number, ColumnOf(line, lead)});
   }
   for (const TSourceQuestion& q : source.Questions) {
-    if (q.Text.isEmpty()) source.Errors.push_back({q.Line, 0, "this question has no text"});
+    if (q.Text.isEmpty())
+      source.Errors.push_back(
+          {q.Line, 0,
+           Utf8(QCoreApplication::translate("velmor-quiz", "this question has no text"))});
   }
   CheckAnswerCounts(source);
   return source;
@@ -146,22 +170,34 @@ TSource ParseAiken(const QStringList& lines) {
     const QRegularExpressionMatch answer =
         i < lines.size() ? kAikenAnswer.match(lines[i]) : QRegularExpressionMatch();
     if (!answer.hasMatch()) {
-      source.Errors.push_back({i < lines.size() ? i + 1 : q.Line, 0,
-                               "an Aiken question ends with a line \"ANSWER: letter\" after its "
-                               "options"});
+      source.Errors.push_back(
+          {i < lines.size() ? i + 1 : q.Line, 0,
+           Utf8(QCoreApplication::translate("velmor-quiz",
+                                            "an Aiken question ends with a line "
+                                            "\"ANSWER: letter\" after its "
+                                            "options"))});
       while (i < lines.size() && !lines[i].trimmed().isEmpty()) ++i;
       continue;
     }
     const QChar letter = answer.captured(1).toUpper()[0];
     ++i;
-    if (q.Text.isEmpty()) source.Errors.push_back({q.Line, 0, "this question has no text"});
+    if (q.Text.isEmpty())
+      source.Errors.push_back(
+          {q.Line, 0,
+           Utf8(QCoreApplication::translate("velmor-quiz", "this question has no text"))});
     if (options.size() != 5) {
       source.Errors.push_back(
           {q.Line, 0,
-           "this question has " + std::to_string(options.size()) +
-               " options; the quiz needs exactly five (one right, four "
-               "wrong)" +
-               (options.size() == 4 ? "; add a fifth option, a wrong answer" : "")});
+           Utf8(options.size() == 4
+                    ? QCoreApplication::translate("velmor-quiz",
+                                                  "this question has %n options; the quiz needs "
+                                                  "exactly five (one right, four wrong); add a "
+                                                  "fifth option, a wrong answer",
+                                                  nullptr, int(options.size()))
+                    : QCoreApplication::translate("velmor-quiz",
+                                                  "this question has %n options; the quiz needs "
+                                                  "exactly five (one right, four wrong)",
+                                                  nullptr, int(options.size())))});
       continue;
     }
     for (const auto& [key, text] : options) {
@@ -172,7 +208,10 @@ TSource ParseAiken(const QStringList& lines) {
     }
     if (q.Right.Line == 0) {
       source.Errors.push_back(
-          {i, 0, "the answer " + Utf8(QString(letter)) + " is none of the options' letters"});
+          {i, 0,
+           Utf8(QCoreApplication::translate("velmor-quiz",
+                                            "the answer %1 is none of the options' letters")
+                    .arg(letter))});
       continue;
     }
     source.Questions.push_back(q);

@@ -3,9 +3,12 @@
 #include "Check.h"
 #include "Describe.h"
 #include "Make.h"
+#include "ToolTranslation.h"
 #include "platform/RunTime.h"
 
 #include <QApplication>
+#include <QLocale>
+#include <QTranslator>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -17,7 +20,9 @@
 
 namespace {
 
-const char kUsage[] =
+// The usage text, translated where it is printed, once the application exists.
+const char kUsage[] = QT_TRANSLATE_NOOP(
+    "velmor-quiz",
     "usage: velmor-quiz check [FOLDER]\n"
     "       velmor-quiz make SOURCE [FOLDER] [--lang uk|ru] [--from velmor|aiken]\n"
     "                        [--substitute] [--force] [--launcher]\n"
@@ -33,7 +38,7 @@ const char kUsage[] =
     "       See man velmor-quiz for the source format.\n"
     "describe  writes a text file (default FOLDER/questions-described.txt) with each question's\n"
     "       picture name and its text, as the picture carries it or read by OCR, to correct;\n"
-    "       --apply stores the texts of FILE in the pictures, for screen readers to read.\n";
+    "       --apply stores the texts of FILE in the pictures, for screen readers to read.\n");
 
 // Qt needs a platform even to measure text; a tool that runs over SSH or on a server must not
 // depend on a display, so the offscreen platform is the default. Windows always has its
@@ -51,12 +56,15 @@ std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
 }
 
 int UsageError(const std::string& text) {
-  std::cerr << "velmor-quiz: " << text << "\n" << kUsage;
+  std::cerr << "velmor-quiz: " << text << "\n"
+            << QCoreApplication::translate("velmor-quiz", kUsage).toStdString();
   return 2;
 }
 
 int Check(const std::vector<std::string>& args) {
-  if (args.size() > 1) return UsageError("check takes at most one folder");
+  if (args.size() > 1)
+    return UsageError(
+        QCoreApplication::translate("velmor-quiz", "check takes at most one folder").toStdString());
   const std::string folder = args.empty() ? "." : args[0];
   try {
     const TCheckReport report = CheckFolder(folder);
@@ -79,11 +87,16 @@ int Make(const std::vector<std::string>& args) {
       value = arg.substr(equals + 1);
       arg.resize(equals);
     } else if (takesValue) {
-      if (i + 1 >= args.size()) return UsageError(arg + " needs a value");
+      if (i + 1 >= args.size())
+        return UsageError(QCoreApplication::translate("velmor-quiz", "%1 needs a value")
+                              .arg(QString::fromStdString(arg))
+                              .toStdString());
       value = args[++i];
     }
     if (arg == "--lang") {
-      if (value != "uk" && value != "ru") return UsageError("--lang is uk or ru");
+      if (value != "uk" && value != "ru")
+        return UsageError(
+            QCoreApplication::translate("velmor-quiz", "--lang is uk or ru").toStdString());
       options.Language = value;
     } else if (arg == "--from") {
       if (value == "velmor")
@@ -91,7 +104,8 @@ int Make(const std::vector<std::string>& args) {
       else if (value == "aiken")
         options.Format = TSourceFormat::Aiken;
       else
-        return UsageError("--from is velmor or aiken");
+        return UsageError(
+            QCoreApplication::translate("velmor-quiz", "--from is velmor or aiken").toStdString());
     } else if (arg == "--substitute") {
       options.Substitute = true;
     } else if (arg == "--force") {
@@ -101,13 +115,17 @@ int Make(const std::vector<std::string>& args) {
     } else if (arg == "--progress") {
       options.Progress = true;
     } else if (arg.size() > 1 && arg[0] == '-') {
-      return UsageError("unknown option " + arg);
+      return UsageError(QCoreApplication::translate("velmor-quiz", "unknown option %1")
+                            .arg(QString::fromStdString(arg))
+                            .toStdString());
     } else {
       positional.push_back(arg);
     }
   }
   if (positional.empty() || positional.size() > 2)
-    return UsageError("make takes a source file and at most one folder");
+    return UsageError(QCoreApplication::translate("velmor-quiz",
+                                                  "make takes a source file and at most one folder")
+                          .toStdString());
   options.Source = positional[0];
   if (positional.size() == 2) options.Folder = positional[1];
   return MakeQuiz(options, std::cout, std::cerr);
@@ -119,20 +137,29 @@ int Describe(const std::vector<std::string>& args) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--apply" || arg == "--output") {
-      if (i + 1 >= args.size()) return UsageError(arg + " needs a file");
+      if (i + 1 >= args.size())
+        return UsageError(QCoreApplication::translate("velmor-quiz", "%1 needs a file")
+                              .arg(QString::fromStdString(arg))
+                              .toStdString());
       (arg == "--apply" ? apply : output) = args[++i];
     } else if (arg.rfind("--apply=", 0) == 0) {
       apply = arg.substr(8);
     } else if (arg.rfind("--output=", 0) == 0) {
       output = arg.substr(9);
     } else if (arg.size() > 1 && arg[0] == '-') {
-      return UsageError("unknown option " + arg);
+      return UsageError(QCoreApplication::translate("velmor-quiz", "unknown option %1")
+                            .arg(QString::fromStdString(arg))
+                            .toStdString());
     } else {
       positional.push_back(arg);
     }
   }
-  if (positional.size() != 1) return UsageError("describe takes one quiz folder");
-  if (!apply.empty() && !output.empty()) return UsageError("--apply takes no --output");
+  if (positional.size() != 1)
+    return UsageError(
+        QCoreApplication::translate("velmor-quiz", "describe takes one quiz folder").toStdString());
+  if (!apply.empty() && !output.empty())
+    return UsageError(
+        QCoreApplication::translate("velmor-quiz", "--apply takes no --output").toStdString());
   if (!apply.empty()) return ApplyDescriptions(apply, positional[0], std::cout, std::cerr);
   return DescribeFolder(positional[0], output, std::cout, std::cerr);
 }
@@ -144,7 +171,13 @@ int main(int argc, char** argv) {
   std::vector<std::string> args = ProgramArguments(argc, argv);
   for (const std::string& arg : args) {
     if (arg == "--help" || arg == "-h") {
-      std::fputs(kUsage, stdout);
+      // No application exists yet to install a translator in, so the usage text is looked up
+      // in one of its own.
+      QTranslator translator;
+      QString usage;
+      if (translator.load(QLocale::system(), "velmor-quiz", "_", ":/translations"))
+        usage = translator.translate("velmor-quiz", kUsage);
+      std::fputs(usage.isEmpty() ? kUsage : usage.toStdString().c_str(), stdout);
       return 0;
     }
     if (arg == "--version") {
@@ -152,18 +185,23 @@ int main(int argc, char** argv) {
       return 0;
     }
   }
-  if (args.empty()) return UsageError("no command given");
+  // The application comes first, so that even a usage error speaks the teacher's language.
+  auto application = MakeApplication(argc, argv);
+  InstallToolTranslation(*application, QLocale::system());
+  if (args.empty())
+    return UsageError(QCoreApplication::translate("velmor-quiz", "no command given").toStdString());
   const std::string command = args[0];
   args.erase(args.begin());
   if (command != "check" && command != "make" && command != "describe")
-    return UsageError("unknown command \"" + command + "\"");
+    return UsageError(QCoreApplication::translate("velmor-quiz", "unknown command \"%1\"")
+                          .arg(QString::fromStdString(command))
+                          .toStdString());
 
 #ifndef _WIN32
   // A write beyond the session's file-size limit then fails with an error that make reports,
   // instead of ending the tool without a word.
   std::signal(SIGXFSZ, SIG_IGN);
 #endif
-  auto application = MakeApplication(argc, argv);
   try {
     if (command == "describe") return Describe(args);
     return command == "check" ? Check(args) : Make(args);

@@ -1,0 +1,626 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!-- SPDX-License-Identifier: GPL-3.0-or-later -->
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>velmor-quiz</name>
+    <message>
+        <source>Space</source>
+        <translation>Пробел</translation>
+    </message>
+    <message>
+        <source>there is no %1: a pupil who ticks &quot;%2&quot; and presses &quot;Почати&quot; sees &quot;Текстовий файл не знайдено!&quot; on the first answer button</source>
+        <translation>нет %1: ученик, который отметит &quot;%2&quot; и нажмёт &quot;Почати&quot;, увидит &quot;Текстовий файл не знайдено!&quot; на первой кнопке ответа</translation>
+    </message>
+    <message>
+        <source>there is no %1: the quiz shows &quot;Текстовий файл не знайдено!&quot; (this is a folder)</source>
+        <translation>нет %1: викторина показывает &quot;Текстовий файл не знайдено!&quot; (это папка)</translation>
+    </message>
+    <message>
+        <source>there is no %1: the quiz shows &quot;Текстовий файл не знайдено!&quot;</source>
+        <translation>нет %1: викторина показывает &quot;Текстовий файл не знайдено!&quot;</translation>
+    </message>
+    <message>
+        <source>the quiz cannot open the file and shows the error box %1</source>
+        <translation>викторина не может открыть файл и показывает окно ошибки %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>an empty line where a picture name belongs: the quiz ends here and never reads the %n question below; remove the empty line</source>
+        <translation>
+            <numerusform>пустая строка там, где должно быть имя картинки: викторина заканчивается здесь и не прочтёт %n вопрос ниже; удалите пустую строку</numerusform>
+            <numerusform>пустая строка там, где должно быть имя картинки: викторина заканчивается здесь и не прочтёт %n вопроса ниже; удалите пустую строку</numerusform>
+            <numerusform>пустая строка там, где должно быть имя картинки: викторина заканчивается здесь и не прочтёт %n вопросов ниже; удалите пустую строку</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>an empty line where a picture name belongs: the quiz ends here and never reads the %n questions below; remove the empty line</source>
+        <translation>
+            <numerusform>пустая строка там, где должно быть имя картинки: викторина заканчивается здесь и не прочтёт %n вопрос ниже; удалите пустую строку</numerusform>
+            <numerusform>пустая строка там, где должно быть имя картинки: викторина заканчивается здесь и не прочтёт %n вопроса ниже; удалите пустую строку</numerusform>
+            <numerusform>пустая строка там, где должно быть имя картинки: викторина заканчивается здесь и не прочтёт %n вопросов ниже; удалите пустую строку</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the file ends after %n answer of this question: the quiz shows empty answers for the missing ones</source>
+        <translation>
+            <numerusform>файл заканчивается после %n ответа этого вопроса: вместо недостающих викторина покажет пустые ответы</numerusform>
+            <numerusform>файл заканчивается после %n ответов этого вопроса: вместо недостающих викторина покажет пустые ответы</numerusform>
+            <numerusform>файл заканчивается после %n ответов этого вопроса: вместо недостающих викторина покажет пустые ответы</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the file ends after %n answers of this question: the quiz shows empty answers for the missing ones</source>
+        <translation>
+            <numerusform>файл заканчивается после %n ответа этого вопроса: вместо недостающих викторина покажет пустые ответы</numerusform>
+            <numerusform>файл заканчивается после %n ответов этого вопроса: вместо недостающих викторина покажет пустые ответы</numerusform>
+            <numerusform>файл заканчивается после %n ответов этого вопроса: вместо недостающих викторина покажет пустые ответы</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the quiz cannot read the file and shows the error box %1</source>
+        <translation>викторина не может прочитать файл и показывает окно ошибки %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file holds %n questions, but the quiz counts them in 8 bits, up to 255: its count, bars, rank and grade go wrong; split the questions into two quizzes</source>
+        <translation>
+            <numerusform>в файле %n вопрос, но викторина считает их в 8 битах, до 255: её счётчик, полосы, звание и оценка будут неверны; разделите вопросы на две викторины</numerusform>
+            <numerusform>в файле %n вопроса, но викторина считает их в 8 битах, до 255: её счётчик, полосы, звание и оценка будут неверны; разделите вопросы на две викторины</numerusform>
+            <numerusform>в файле %n вопросов, но викторина считает их в 8 битах, до 255: её счётчик, полосы, звание и оценка будут неверны; разделите вопросы на две викторины</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the count %1 leaves 0 for the quiz (it keeps the count modulo 256): at the first question it shows the error box %2; write %3</source>
+        <translation>количество %1 даёт викторине 0 (она берёт количество по модулю 256): на первом вопросе она показывает окно ошибки %2; напишите %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>the count line says %1 but the file holds %n questions: the bars, the rank and the grade will be wrong, and the counter of questions left wraps from 0 to 255; write %2</source>
+        <translation>
+            <numerusform>в строке количества стоит %1, но в файле %n вопрос: полосы, звание и оценка будут неверны, а счётчик оставшихся вопросов перескочит с 0 на 255; напишите %2</numerusform>
+            <numerusform>в строке количества стоит %1, но в файле %n вопроса: полосы, звание и оценка будут неверны, а счётчик оставшихся вопросов перескочит с 0 на 255; напишите %2</numerusform>
+            <numerusform>в строке количества стоит %1, но в файле %n вопросов: полосы, звание и оценка будут неверны, а счётчик оставшихся вопросов перескочит с 0 на 255; напишите %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the count line says %1 but the file holds %n questions: the bars, the rank and the grade will be wrong; write %2</source>
+        <translation>
+            <numerusform>в строке количества стоит %1, но в файле %n вопрос: полосы, звание и оценка будут неверны; напишите %2</numerusform>
+            <numerusform>в строке количества стоит %1, но в файле %n вопроса: полосы, звание и оценка будут неверны; напишите %2</numerusform>
+            <numerusform>в строке количества стоит %1, но в файле %n вопросов: полосы, звание и оценка будут неверны; напишите %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file holds no question: the quiz shows its grade at the start press</source>
+        <translation>в файле нет ни одного вопроса: викторина показывает оценку сразу по нажатии кнопки начала</translation>
+    </message>
+    <message>
+        <source>the file is UTF-8 text, but the quiz reads Windows-1251: &quot;%1&quot; shows as %2; let &quot;velmor-quiz make&quot; write the file, or save it as Windows-1251 (Cyrillic)</source>
+        <translation>файл записан как текст UTF-8, а викторина читает Windows-1251: &quot;%1&quot; выглядит как %2; пусть файл запишет &quot;velmor-quiz make&quot;, или сохраните его в кодировке Windows-1251 (кириллица)</translation>
+    </message>
+    <message>
+        <source>byte 0x98 at column %1 is no character in Windows-1251: the button shows a placeholder for it</source>
+        <translation>байт 0x98 в позиции %1 не является символом Windows-1251: кнопка показывает вместо него заполнитель</translation>
+    </message>
+    <message>
+        <source>the file begins with a UTF-8 byte-order mark: the quiz stops at the start with the error box %1 and leaves every button disabled; let &quot;velmor-quiz make&quot; write the file, or save it as Windows-1251 (Cyrillic)</source>
+        <translation>файл начинается с метки порядка байтов UTF-8: викторина останавливается в самом начале с окном ошибки %1 и оставляет все кнопки выключенными; пусть файл запишет &quot;velmor-quiz make&quot;, или сохраните его в кодировке Windows-1251 (кириллица)</translation>
+    </message>
+    <message>
+        <source>the first line must be the number of questions: the quiz stops at the start with the error box %1</source>
+        <translation>первая строка должна быть количеством вопросов: викторина останавливается в самом начале с окном ошибки %1</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s data ends early, after %1 bytes (the file was cut short, as by a full disk or an interrupted copy): the quiz shows it blurred or partly flat grey, without an error; make or copy the picture again</source>
+        <translation>данные картинки заканчиваются слишком рано, после %1 байт (файл оборван, как бывает при переполненном диске или прерванном копировании): викторина показывает её размытой или частично сплошь серой, без всякой ошибки; создайте или скопируйте картинку заново</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s data ends early, after %1 bytes (the file was cut short, as by a full disk or an interrupted copy): the quiz shows its lower %2% flat grey, without an error; make or copy the picture again</source>
+        <translation>данные картинки заканчиваются слишком рано, после %1 байт (файл оборван, как бывает при переполненном диске или прерванном копировании): викторина показывает нижние %2% её сплошь серыми, без всякой ошибки; создайте или скопируйте картинку заново</translation>
+    </message>
+    <message>
+        <source>it is a %1 picture, not a JPEG: the quiz cannot show it and shows the error box %2; save it as JPEG</source>
+        <translation>это картинка %1, а не JPEG: викторина не может её показать и показывает окно ошибки %2; сохраните её как JPEG</translation>
+    </message>
+    <message>
+        <source>the quiz cannot show it and shows the error box %1</source>
+        <translation>викторина не может её показать и показывает окно ошибки %1</translation>
+    </message>
+    <message>
+        <source>%1 is marked to be shown turned a quarter to the right (EXIF orientation), which the quiz ignores: it shows the picture as stored; save it upright, or let &quot;velmor-quiz make&quot; turn it</source>
+        <translation>%1 помечена для показа повёрнутой на четверть оборота вправо (ориентация EXIF), но викторина это не учитывает: она показывает картинку так, как её сохранили; сохраните её ровно или дайте &quot;velmor-quiz make&quot; её повернуть</translation>
+    </message>
+    <message>
+        <source>%1 is marked to be shown upside down (EXIF orientation), which the quiz ignores: it shows the picture as stored; save it upright, or let &quot;velmor-quiz make&quot; turn it</source>
+        <translation>%1 помечена для показа перевёрнутой вверх ногами (ориентация EXIF), но викторина это не учитывает: она показывает картинку так, как её сохранили; сохраните её ровно или дайте &quot;velmor-quiz make&quot; её повернуть</translation>
+    </message>
+    <message>
+        <source>%1 is marked to be shown turned a quarter to the left (EXIF orientation), which the quiz ignores: it shows the picture as stored; save it upright, or let &quot;velmor-quiz make&quot; turn it</source>
+        <translation>%1 помечена для показа повёрнутой на четверть оборота влево (ориентация EXIF), но викторина это не учитывает: она показывает картинку так, как её сохранили; сохраните её ровно или дайте &quot;velmor-quiz make&quot; её повернуть</translation>
+    </message>
+    <message>
+        <source>%1 is marked to be shown mirrored (EXIF orientation), which the quiz ignores: it shows the picture as stored; save it upright, or let &quot;velmor-quiz make&quot; turn it</source>
+        <translation>%1 помечена для показа зеркально отражённой (ориентация EXIF), но викторина это не учитывает: она показывает картинку так, как её сохранили; сохраните её ровно или дайте &quot;velmor-quiz make&quot; её повернуть</translation>
+    </message>
+    <message>
+        <source>the picture name %1 begins or ends with a blank, which is part of the file name the quiz looks for</source>
+        <translation>имя картинки %1 начинается или заканчивается пробелом, а он тоже входит в имя файла, которое ищет викторина</translation>
+    </message>
+    <message>
+        <source>the picture name holds a NUL byte, which no file name can hold: the quiz shows &quot;Графічний файл не знайдено!&quot;</source>
+        <translation>имя картинки содержит байт NUL, которого не может быть ни в одном имени файла: викторина показывает &quot;Графічний файл не знайдено!&quot;</translation>
+    </message>
+    <message>
+        <source>there is no %1: the quiz shows &quot;Графічний файл не знайдено!&quot; and the previous picture</source>
+        <translation>нет %1: викторина показывает &quot;Графічний файл не знайдено!&quot; и предыдущую картинку</translation>
+    </message>
+    <message>
+        <source>there is no %1: the quiz shows &quot;Графічний файл не знайдено!&quot; and the previous picture; did you mean %2? The quiz wants exactly %1, a JPEG file</source>
+        <translation>нет %1: викторина показывает &quot;Графічний файл не знайдено!&quot; и предыдущую картинку; может быть, вы имели в виду %2? Викторине нужен именно %1, файл JPEG</translation>
+    </message>
+    <message>
+        <source>%1 carries no text of its question: a screen reader can only say which question it is (&quot;Питання 3 з 16&quot;), not read it; &quot;velmor-quiz make&quot; stores the text in the pictures it makes</source>
+        <translation>%1 не содержит текста своего вопроса: программа чтения с экрана может сказать лишь, какой это вопрос (&quot;Питання 3 з 16&quot;), но не прочитать его; &quot;velmor-quiz make&quot; сохраняет текст в картинках, которые создаёт</translation>
+    </message>
+    <message>
+        <source>%1 is %2 × %3: the quiz stretches it to 227 × 209, squashing it sideways by %4%</source>
+        <translation>%1 имеет размер %2 × %3: викторина растягивает её до 227 × 209 и сжимает с боков на %4%</translation>
+    </message>
+    <message>
+        <source>%1 is %2 × %3: the quiz stretches it to 227 × 209, squashing it from top to bottom by %4%</source>
+        <translation>%1 имеет размер %2 × %3: викторина растягивает её до 227 × 209 и сжимает сверху вниз на %4%</translation>
+    </message>
+    <message>
+        <source>an empty answer: its button shows nothing</source>
+        <translation>пустой ответ: его кнопка ничего не показывает</translation>
+    </message>
+    <message>
+        <source>the right answer %1 again among the wrong ones: both buttons count as right</source>
+        <translation>правильный ответ %1 повторяется среди неправильных: обе кнопки засчитываются как правильные</translation>
+    </message>
+    <message>
+        <source>the wrong answer %1 twice: two buttons look the same</source>
+        <translation>неправильный ответ %1 стоит дважды: две кнопки выглядят одинаково</translation>
+    </message>
+    <message>
+        <source>%1 and %2 differ only by letter case or trailing blanks: only the right answer&apos;s exact text counts as right</source>
+        <translation>%1 и %2 отличаются только регистром букв или пробелами в конце: правильным считается только точный текст правильного ответа</translation>
+    </message>
+    <message>
+        <source>%1 and %2 differ only by letter case or trailing blanks</source>
+        <translation>%1 и %2 отличаются только регистром букв или пробелами в конце</translation>
+    </message>
+    <message>
+        <source>the button takes &quot;&amp;&quot; as a shortcut mark: it hides the first &quot;&amp;&quot; and underlines %1, and typing %2 clicks this answer; write &quot;&amp;&amp;&quot; for a plain &quot;&amp;&quot; (&quot;velmor-quiz make&quot; does)</source>
+        <translation>кнопка воспринимает &quot;&amp;&quot; как метку клавиши быстрого доступа: она скрывает первый &quot;&amp;&quot; и подчёркивает %1, а нажатие %2 выбирает этот ответ; напишите &quot;&amp;&amp;&quot;, чтобы показать обычный &quot;&amp;&quot; (так делает &quot;velmor-quiz make&quot;)</translation>
+    </message>
+    <message>
+        <source>the button takes &quot;&amp;&quot; as a shortcut mark: it hides the first &quot;&amp;&quot; and underlines %1; write &quot;&amp;&amp;&quot; for a plain &quot;&amp;&quot; (&quot;velmor-quiz make&quot; does)</source>
+        <translation>кнопка воспринимает &quot;&amp;&quot; как метку клавиши быстрого доступа: она скрывает первый &quot;&amp;&quot; и подчёркивает %1; напишите &quot;&amp;&amp;&quot;, чтобы показать обычный &quot;&amp;&quot; (так делает &quot;velmor-quiz make&quot;)</translation>
+    </message>
+    <message>
+        <source>the button takes &quot;&amp;&quot; as a shortcut mark: it hides the first &quot;&amp;&quot;, and typing %1 clicks this answer; write &quot;&amp;&amp;&quot; for a plain &quot;&amp;&quot; (&quot;velmor-quiz make&quot; does)</source>
+        <translation>кнопка воспринимает &quot;&amp;&quot; как метку клавиши быстрого доступа: она скрывает первый &quot;&amp;&quot;, а нажатие %1 выбирает этот ответ; напишите &quot;&amp;&amp;&quot;, чтобы показать обычный &quot;&amp;&quot; (так делает &quot;velmor-quiz make&quot;)</translation>
+    </message>
+    <message>
+        <source>the button takes &quot;&amp;&quot; as a shortcut mark: it hides the first &quot;&amp;&quot;; write &quot;&amp;&amp;&quot; for a plain &quot;&amp;&quot; (&quot;velmor-quiz make&quot; does)</source>
+        <translation>кнопка воспринимает &quot;&amp;&quot; как метку клавиши быстрого доступа: она скрывает первый &quot;&amp;&quot;; напишите &quot;&amp;&amp;&quot;, чтобы показать обычный &quot;&amp;&quot; (так делает &quot;velmor-quiz make&quot;)</translation>
+    </message>
+    <message>
+        <source>typing %1 is the shortcut of this answer and of %2</source>
+        <translation>клавиша %1 выбирает и этот ответ, и %2</translation>
+    </message>
+    <message>
+        <source>the answer is %1 pixels wide in the button&apos;s font; the button shows %2, so the pupil sees it cut at both ends: %3</source>
+        <translation>ответ шириной %1 пикселей шрифтом кнопки, а кнопка показывает %2, так что ученик увидит его обрезанным с обеих сторон: %3</translation>
+    </message>
+    <message>
+        <source>there is no folder %1/Ris: a quiz folder holds its questions and pictures in Ris</source>
+        <translation>нет папки %1/Ris: папка викторины хранит свои вопросы и картинки в Ris</translation>
+    </message>
+    <message>
+        <source>%1: missing</source>
+        <translation>%1: отсутствует</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question</source>
+        <translation>
+            <numerusform>%n вопрос</numerusform>
+            <numerusform>%n вопроса</numerusform>
+            <numerusform>%n вопросов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%n вопрос</numerusform>
+            <numerusform>%n вопроса</numerusform>
+            <numerusform>%n вопросов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n error</source>
+        <translation>
+            <numerusform>%n ошибка</numerusform>
+            <numerusform>%n ошибки</numerusform>
+            <numerusform>%n ошибок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n ошибка</numerusform>
+            <numerusform>%n ошибки</numerusform>
+            <numerusform>%n ошибок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning</source>
+        <translation>
+            <numerusform>%n предупреждение</numerusform>
+            <numerusform>%n предупреждения</numerusform>
+            <numerusform>%n предупреждений</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n предупреждение</numerusform>
+            <numerusform>%n предупреждения</numerusform>
+            <numerusform>%n предупреждений</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>none that the quiz reads</source>
+        <translation>такого, которое викторина прочтёт, нет</translation>
+    </message>
+    <message>
+        <source>%1: playable, %2, count %3, %4, %5</source>
+        <translation>%1: можно играть, %2, количество %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>%1: not playable, %2, count %3, %4, %5</source>
+        <translation>%1: играть нельзя, %2, количество %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>%1: question %2: error: %3 [%4]</source>
+        <translation>%1: вопрос %2: ошибка: %3 [%4]</translation>
+    </message>
+    <message>
+        <source>%1: question %2: warning: %3 [%4]</source>
+        <translation>%1: вопрос %2: предупреждение: %3 [%4]</translation>
+    </message>
+    <message>
+        <source>%1: question %2: note: %3 [%4]</source>
+        <translation>%1: вопрос %2: примечание: %3 [%4]</translation>
+    </message>
+    <message>
+        <source>%1: error: %2 [%3]</source>
+        <translation>%1: ошибка: %2 [%3]</translation>
+    </message>
+    <message>
+        <source>%1: warning: %2 [%3]</source>
+        <translation>%1: предупреждение: %2 [%3]</translation>
+    </message>
+    <message>
+        <source>%1: note: %2 [%3]</source>
+        <translation>%1: примечание: %2 [%3]</translation>
+    </message>
+    <message>
+        <source>%1 is on a disk that may only be read; make the quiz on another disk</source>
+        <translation>%1 находится на диске, доступном только для чтения; составьте викторину на другом диске</translation>
+    </message>
+    <message>
+        <source>the disk is full; make room on it, or make the quiz on another disk</source>
+        <translation>диск заполнен; освободите на нём место или составьте викторину на другом диске</translation>
+    </message>
+    <message>
+        <source>the disk is full (%1 KB free); make room on it, or make the quiz on another disk</source>
+        <translation>диск заполнен (свободно %1 КБ); освободите на нём место или составьте викторину на другом диске</translation>
+    </message>
+    <message>
+        <source>the file would be larger than this session allows (a file-size limit, ulimit -f)</source>
+        <translation>файл был бы больше, чем разрешает этот сеанс (ограничение размера файла, ulimit -f)</translation>
+    </message>
+    <message>
+        <source>permission denied; you may not write into %1 (make the quiz in a folder of your own, or ask for write access)</source>
+        <translation>доступ запрещён; вам нельзя записывать в %1 (составьте викторину в своей папке или попросите права на запись)</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder; move it away or choose another folder</source>
+        <translation>%1 — это файл, а не папка; уберите его или выберите другую папку</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>не удаётся записать %1: %2</translation>
+    </message>
+    <message>
+        <source>usage: velmor-quiz check [FOLDER]
+       velmor-quiz make SOURCE [FOLDER] [--lang uk|ru] [--from velmor|aiken]
+                        [--substitute] [--force] [--launcher]
+       velmor-quiz describe [--output FILE] FOLDER
+       velmor-quiz describe --apply FILE FOLDER
+       velmor-quiz --help | --version
+
+check  reads FOLDER/Ris (default: the current folder) as the quiz will and reports every
+       problem as FILE:LINE: question N: error|warning: TEXT [kind], then one line per
+       question file. Exit status 0: no errors, 1: errors found, 2: could not run.
+make   turns the UTF-8 text SOURCE into FOLDER/Ris (default: the current folder): the
+       question file of the language (--lang, default uk) and one picture per question.
+       See man velmor-quiz for the source format.
+describe  writes a text file (default FOLDER/questions-described.txt) with each question&apos;s
+       picture name and its text, as the picture carries it or read by OCR, to correct;
+       --apply stores the texts of FILE in the pictures, for screen readers to read.
+</source>
+        <translation>использование: velmor-quiz check [ПАПКА]
+       velmor-quiz make ИСТОЧНИК [ПАПКА] [--lang uk|ru] [--from velmor|aiken]
+                        [--substitute] [--force] [--launcher]
+       velmor-quiz describe [--output ФАЙЛ] ПАПКА
+       velmor-quiz describe --apply ФАЙЛ ПАПКА
+       velmor-quiz --help | --version
+
+check  читает ПАПКА/Ris (по умолчанию: текущая папка) так, как её прочтёт викторина, и
+       сообщает о каждой проблеме как ФАЙЛ:СТРОКА: вопрос N: ошибка|предупреждение: ТЕКСТ
+       [вид], затем по строке на каждый файл вопросов. Код выхода 0: ошибок нет,
+       1: найдены ошибки, 2: не удалось выполнить.
+make   превращает текст UTF-8 ИСТОЧНИК в ПАПКА/Ris (по умолчанию: текущая папка): файл
+       вопросов языка (--lang, по умолчанию uk) и по одной картинке на вопрос.
+       Формат источника описан в man velmor-quiz.
+describe  записывает текстовый файл (по умолчанию ПАПКА/questions-described.txt) с именем
+       картинки и текстом каждого вопроса, как его содержит картинка или как его распознал
+       OCR, чтобы вы его исправили; --apply сохраняет тексты из ФАЙЛ в картинках, чтобы их
+       читали программы чтения с экрана.
+</translation>
+    </message>
+    <message>
+        <source>check takes at most one folder</source>
+        <translation>check принимает не больше одной папки</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 требует значения</translation>
+    </message>
+    <message>
+        <source>--lang is uk or ru</source>
+        <translation>--lang — это uk или ru</translation>
+    </message>
+    <message>
+        <source>--from is velmor or aiken</source>
+        <translation>--from — это velmor или aiken</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>неизвестный параметр %1</translation>
+    </message>
+    <message>
+        <source>make takes a source file and at most one folder</source>
+        <translation>make принимает файл источника и не больше одной папки</translation>
+    </message>
+    <message>
+        <source>%1 needs a file</source>
+        <translation>%1 требует файла</translation>
+    </message>
+    <message>
+        <source>describe takes one quiz folder</source>
+        <translation>describe принимает одну папку викторины</translation>
+    </message>
+    <message>
+        <source>--apply takes no --output</source>
+        <translation>--apply не принимает --output</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>не указана команда</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>неизвестная команда &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1: question %2: error: %3</source>
+        <translation>%1: вопрос %2: ошибка: %3</translation>
+    </message>
+    <message>
+        <source>%1: error: %2</source>
+        <translation>%1: ошибка: %2</translation>
+    </message>
+    <message>
+        <source>question %1: %2</source>
+        <translation>вопрос %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: note: &quot;%2&quot; (%3) written as &quot;%4&quot; (%5)</source>
+        <translation>%1: примечание: &quot;%2&quot; (%3) записан как &quot;%4&quot; (%5)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) is not in Windows-1251, the quiz&apos;s code page; the nearest it has is &quot;%3&quot; (%4): write that, or give --substitute</source>
+        <translation>&quot;%1&quot; (%2) нет в Windows-1251, кодовой странице викторины; ближайший символ в ней — &quot;%3&quot; (%4): напишите его или добавьте --substitute</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) is not in Windows-1251, the quiz&apos;s code page, and has no near character there: leave it out</source>
+        <translation>&quot;%1&quot; (%2) нет в Windows-1251, кодовой странице викторины, и близкого символа там тоже нет: уберите его</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) is not in the font of the picture (%3): the pupil would see an empty box; leave it out or say it in words</source>
+        <translation>&quot;%1&quot; (%2) нет в шрифте картинки (%3): ученик увидит пустой квадратик; уберите его или скажите это словами</translation>
+    </message>
+    <message>
+        <source>cannot read the picture %1: %2</source>
+        <translation>не удаётся прочитать картинку %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>не удаётся создать папку %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder; move it away first</source>
+        <translation>%1 — не папка; сначала уберите его</translation>
+    </message>
+    <message>
+        <source>%1 was not made by velmor-quiz; give --force to write into it anyway (its files other than this language&apos;s question file and pictures are kept)</source>
+        <translation>%1 создана не программой velmor-quiz; добавьте --force, чтобы всё равно записать в неё (её файлы, кроме файла вопросов и картинок этого языка, сохранятся)</translation>
+    </message>
+    <message>
+        <source>another velmor-quiz make is writing into %1 now; wait until it has finished</source>
+        <translation>другой velmor-quiz make сейчас записывает в %1; подождите, пока он закончит</translation>
+    </message>
+    <message>
+        <source>cannot keep the other files of %1 in the new quiz: the disk may be full, or a file there may not be read</source>
+        <translation>не удаётся сохранить другие файлы %1 в новой викторине: возможно, диск заполнен или какой-то файл там не читается</translation>
+    </message>
+    <message>
+        <source>cannot make %1: %2</source>
+        <translation>не удаётся создать %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more errors</source>
+        <translation>
+            <numerusform>и ещё %n ошибка</numerusform>
+            <numerusform>и ещё %n ошибки</numerusform>
+            <numerusform>и ещё %n ошибок</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>note: the menu entry starts %1, in the build folder: it stops working when that folder goes; install the quiz and run make --launcher again to let it start the installed one</source>
+        <translation>примечание: пункт меню запускает %1 в папке сборки: он перестанет работать, когда этой папки не станет; установите викторину и снова выполните make --launcher, чтобы пункт запускал установленную</translation>
+    </message>
+    <message>
+        <source>cannot write the menu entry %1</source>
+        <translation>не удаётся записать пункт меню %1</translation>
+    </message>
+    <message>
+        <source>menu entry: %1</source>
+        <translation>пункт меню: %1</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>the source has %1 KB; a quiz of at most 255 questions takes far less than its limit of %2 MB: is this the right file?</source>
+        <translation>источник занимает %1 КБ; викторина не больше чем на 255 вопросов занимает гораздо меньше предела в %2 МБ: тот ли это файл?</translation>
+    </message>
+    <message>
+        <source>the source is UTF-16 text (what Notepad calls &quot;Unicode&quot;); save it as UTF-8 (in Notepad: Save as, Encoding &quot;UTF-8&quot;)</source>
+        <translation>источник — текст UTF-16 (то, что Блокнот называет &quot;Юникод&quot;); сохраните его как UTF-8 (в Блокноте: Сохранить как, Кодировка &quot;UTF-8&quot;)</translation>
+    </message>
+    <message>
+        <source>this line is not UTF-8 text; save the source as UTF-8 (in Notepad: Save as, Encoding &quot;UTF-8&quot;)</source>
+        <translation>эта строка не является текстом UTF-8; сохраните источник как UTF-8 (в Блокноте: Сохранить как, Кодировка &quot;UTF-8&quot;)</translation>
+    </message>
+    <message>
+        <source>the quiz made would have errors; %1 is left as it was</source>
+        <translation>составленная викторина содержала бы ошибки; %1 остаётся таким, как был</translation>
+    </message>
+    <message>
+        <source>cannot put the new folder in place of %1: %2</source>
+        <translation>не удаётся поставить новую папку на место %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n question, pictures %2.jpg to %3.jpg; checked, no errors</source>
+        <translation>
+            <numerusform>%1: %n вопрос, картинки с %2.jpg по %3.jpg; проверено, ошибок нет</numerusform>
+            <numerusform>%1: %n вопроса, картинки с %2.jpg по %3.jpg; проверено, ошибок нет</numerusform>
+            <numerusform>%1: %n вопросов, картинки с %2.jpg по %3.jpg; проверено, ошибок нет</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n questions, pictures %2.jpg to %3.jpg; checked, no errors</source>
+        <translation>
+            <numerusform>%1: %n вопрос, картинки с %2.jpg по %3.jpg; проверено, ошибок нет</numerusform>
+            <numerusform>%1: %n вопроса, картинки с %2.jpg по %3.jpg; проверено, ошибок нет</numerusform>
+            <numerusform>%1: %n вопросов, картинки с %2.jpg по %3.jpg; проверено, ошибок нет</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no Cyrillic font to draw the questions: install fonts-liberation2</source>
+        <translation>нет кириллического шрифта, чтобы нарисовать вопросы: установите fonts-liberation2</translation>
+    </message>
+    <message>
+        <source>question %1 of %2: the quiz counts its questions in 8 bits, up to 255; split the questions into two quizzes</source>
+        <translation>вопрос %1 из %2: викторина считает свои вопросы в 8 битах, до 255; разделите вопросы на две викторины</translation>
+    </message>
+    <message>
+        <source>the source holds no question; a question begins with &quot;?&quot;</source>
+        <translation>в источнике нет ни одного вопроса; вопрос начинается с &quot;?&quot;</translation>
+    </message>
+    <message>
+        <source>the file has %1 MB; the largest photo file taken has %2 MB</source>
+        <translation>файл занимает %1 МБ; самый большой принимаемый файл фото — %2 МБ</translation>
+    </message>
+    <message>
+        <source>the photo is %1 × %2 pixels; the largest that the quiz shows is %3 × %4: make it smaller</source>
+        <translation>фото размером %1 × %2 пикселей; самое большое, что показывает викторина, — %3 × %4: уменьшите его</translation>
+    </message>
+    <message>
+        <source>its text does not fit the picture even at the smallest legible size (%1 pixels); shorten it</source>
+        <translation>его текст не помещается на картинке даже самым мелким читаемым размером (%1 пикселей); сократите его</translation>
+    </message>
+    <message>
+        <source>its text does not fit beside or under its picture even at the smallest legible size (%1 pixels); shorten it</source>
+        <translation>его текст не помещается ни рядом с картинкой, ни под ней даже самым мелким читаемым размером (%1 пикселей); сократите его</translation>
+    </message>
+    <message>
+        <source>this question has no right answer (a line &quot;+ ...&quot;)</source>
+        <translation>у этого вопроса нет правильного ответа (строки &quot;+ ...&quot;)</translation>
+    </message>
+    <message numerus="yes">
+        <source>this question has %n wrong answers; the quiz needs exactly four (lines &quot;- ...&quot;)</source>
+        <translation>
+            <numerusform>у этого вопроса %n неправильный ответ; викторине нужно ровно четыре (строки &quot;- ...&quot;)</numerusform>
+            <numerusform>у этого вопроса %n неправильных ответа; викторине нужно ровно четыре (строки &quot;- ...&quot;)</numerusform>
+            <numerusform>у этого вопроса %n неправильных ответов; викторине нужно ровно четыре (строки &quot;- ...&quot;)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>this line comes before the first question; begin each question with a line &quot;? question text&quot;</source>
+        <translation>эта строка стоит перед первым вопросом; начинайте каждый вопрос строкой &quot;? текст вопроса&quot;</translation>
+    </message>
+    <message>
+        <source>an empty answer</source>
+        <translation>пустой ответ</translation>
+    </message>
+    <message>
+        <source>a second right answer; a question has exactly one (the right answer of line %1)</source>
+        <translation>второй правильный ответ; у вопроса ровно один (правильный ответ в строке %1)</translation>
+    </message>
+    <message>
+        <source>&quot;picture:&quot; names no file</source>
+        <translation>&quot;picture:&quot; не называет никакого файла</translation>
+    </message>
+    <message>
+        <source>a second picture; a question has at most one</source>
+        <translation>вторая картинка; у вопроса не больше одной</translation>
+    </message>
+    <message>
+        <source>question text among the answers; answers begin with &quot;+&quot; or &quot;-&quot;, a new question with &quot;?&quot;</source>
+        <translation>текст вопроса среди ответов; ответы начинаются с &quot;+&quot; или &quot;-&quot;, новый вопрос — с &quot;?&quot;</translation>
+    </message>
+    <message>
+        <source>this question has no text</source>
+        <translation>у этого вопроса нет текста</translation>
+    </message>
+    <message>
+        <source>an Aiken question ends with a line &quot;ANSWER: letter&quot; after its options</source>
+        <translation>вопрос в формате Aiken заканчивается строкой &quot;ANSWER: буква&quot; после вариантов</translation>
+    </message>
+    <message numerus="yes">
+        <source>this question has %n options; the quiz needs exactly five (one right, four wrong); add a fifth option, a wrong answer</source>
+        <translation>
+            <numerusform>у этого вопроса %n вариант; викторине нужно ровно пять (один правильный, четыре неправильных); добавьте пятый вариант, неправильный ответ</numerusform>
+            <numerusform>у этого вопроса %n варианта; викторине нужно ровно пять (один правильный, четыре неправильных); добавьте пятый вариант, неправильный ответ</numerusform>
+            <numerusform>у этого вопроса %n вариантов; викторине нужно ровно пять (один правильный, четыре неправильных); добавьте пятый вариант, неправильный ответ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>this question has %n options; the quiz needs exactly five (one right, four wrong)</source>
+        <translation>
+            <numerusform>у этого вопроса %n вариант; викторине нужно ровно пять (один правильный, четыре неправильных)</numerusform>
+            <numerusform>у этого вопроса %n варианта; викторине нужно ровно пять (один правильный, четыре неправильных)</numerusform>
+            <numerusform>у этого вопроса %n вариантов; викторине нужно ровно пять (один правильный, четыре неправильных)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the answer %1 is none of the options&apos; letters</source>
+        <translation>ответ %1 не совпадает ни с одной буквой вариантов</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,626 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!-- SPDX-License-Identifier: GPL-3.0-or-later -->
+<!DOCTYPE TS>
+<TS version="2.1" language="uk" sourcelanguage="en">
+<context>
+    <name>velmor-quiz</name>
+    <message>
+        <source>Space</source>
+        <translation>Пробіл</translation>
+    </message>
+    <message>
+        <source>there is no %1: a pupil who ticks &quot;%2&quot; and presses &quot;Почати&quot; sees &quot;Текстовий файл не знайдено!&quot; on the first answer button</source>
+        <translation>немає %1: учень, який позначить &quot;%2&quot; і натисне &quot;Почати&quot;, побачить &quot;Текстовий файл не знайдено!&quot; на першій кнопці відповіді</translation>
+    </message>
+    <message>
+        <source>there is no %1: the quiz shows &quot;Текстовий файл не знайдено!&quot; (this is a folder)</source>
+        <translation>немає %1: вікторина показує &quot;Текстовий файл не знайдено!&quot; (це тека)</translation>
+    </message>
+    <message>
+        <source>there is no %1: the quiz shows &quot;Текстовий файл не знайдено!&quot;</source>
+        <translation>немає %1: вікторина показує &quot;Текстовий файл не знайдено!&quot;</translation>
+    </message>
+    <message>
+        <source>the quiz cannot open the file and shows the error box %1</source>
+        <translation>вікторина не може відкрити файл і показує вікно помилки %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>an empty line where a picture name belongs: the quiz ends here and never reads the %n question below; remove the empty line</source>
+        <translation>
+            <numerusform>порожній рядок там, де має бути назва малюнка: вікторина закінчується тут і не прочитає %n питання нижче; видаліть порожній рядок</numerusform>
+            <numerusform>порожній рядок там, де має бути назва малюнка: вікторина закінчується тут і не прочитає %n питання нижче; видаліть порожній рядок</numerusform>
+            <numerusform>порожній рядок там, де має бути назва малюнка: вікторина закінчується тут і не прочитає %n питань нижче; видаліть порожній рядок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>an empty line where a picture name belongs: the quiz ends here and never reads the %n questions below; remove the empty line</source>
+        <translation>
+            <numerusform>порожній рядок там, де має бути назва малюнка: вікторина закінчується тут і не прочитає %n питання нижче; видаліть порожній рядок</numerusform>
+            <numerusform>порожній рядок там, де має бути назва малюнка: вікторина закінчується тут і не прочитає %n питання нижче; видаліть порожній рядок</numerusform>
+            <numerusform>порожній рядок там, де має бути назва малюнка: вікторина закінчується тут і не прочитає %n питань нижче; видаліть порожній рядок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the file ends after %n answer of this question: the quiz shows empty answers for the missing ones</source>
+        <translation>
+            <numerusform>файл закінчується після %n відповіді цього питання: замість відсутніх вікторина покаже порожні відповіді</numerusform>
+            <numerusform>файл закінчується після %n відповідей цього питання: замість відсутніх вікторина покаже порожні відповіді</numerusform>
+            <numerusform>файл закінчується після %n відповідей цього питання: замість відсутніх вікторина покаже порожні відповіді</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the file ends after %n answers of this question: the quiz shows empty answers for the missing ones</source>
+        <translation>
+            <numerusform>файл закінчується після %n відповіді цього питання: замість відсутніх вікторина покаже порожні відповіді</numerusform>
+            <numerusform>файл закінчується після %n відповідей цього питання: замість відсутніх вікторина покаже порожні відповіді</numerusform>
+            <numerusform>файл закінчується після %n відповідей цього питання: замість відсутніх вікторина покаже порожні відповіді</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the quiz cannot read the file and shows the error box %1</source>
+        <translation>вікторина не може прочитати файл і показує вікно помилки %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file holds %n questions, but the quiz counts them in 8 bits, up to 255: its count, bars, rank and grade go wrong; split the questions into two quizzes</source>
+        <translation>
+            <numerusform>у файлі %n питання, але вікторина лічить їх у 8 бітах, до 255: її лічильник, смуги, звання й оцінка будуть хибні; розділіть питання на дві вікторини</numerusform>
+            <numerusform>у файлі %n питання, але вікторина лічить їх у 8 бітах, до 255: її лічильник, смуги, звання й оцінка будуть хибні; розділіть питання на дві вікторини</numerusform>
+            <numerusform>у файлі %n питань, але вікторина лічить їх у 8 бітах, до 255: її лічильник, смуги, звання й оцінка будуть хибні; розділіть питання на дві вікторини</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the count %1 leaves 0 for the quiz (it keeps the count modulo 256): at the first question it shows the error box %2; write %3</source>
+        <translation>кількість %1 дає вікторині 0 (вона бере кількість за модулем 256): на першому питанні вона показує вікно помилки %2; напишіть %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>the count line says %1 but the file holds %n questions: the bars, the rank and the grade will be wrong, and the counter of questions left wraps from 0 to 255; write %2</source>
+        <translation>
+            <numerusform>у рядку кількості стоїть %1, але у файлі %n питання: смуги, звання й оцінка будуть хибні, а лічильник питань, що лишилися, перескочить з 0 на 255; напишіть %2</numerusform>
+            <numerusform>у рядку кількості стоїть %1, але у файлі %n питання: смуги, звання й оцінка будуть хибні, а лічильник питань, що лишилися, перескочить з 0 на 255; напишіть %2</numerusform>
+            <numerusform>у рядку кількості стоїть %1, але у файлі %n питань: смуги, звання й оцінка будуть хибні, а лічильник питань, що лишилися, перескочить з 0 на 255; напишіть %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the count line says %1 but the file holds %n questions: the bars, the rank and the grade will be wrong; write %2</source>
+        <translation>
+            <numerusform>у рядку кількості стоїть %1, але у файлі %n питання: смуги, звання й оцінка будуть хибні; напишіть %2</numerusform>
+            <numerusform>у рядку кількості стоїть %1, але у файлі %n питання: смуги, звання й оцінка будуть хибні; напишіть %2</numerusform>
+            <numerusform>у рядку кількості стоїть %1, але у файлі %n питань: смуги, звання й оцінка будуть хибні; напишіть %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file holds no question: the quiz shows its grade at the start press</source>
+        <translation>у файлі немає жодного питання: вікторина показує оцінку, щойно натиснуто кнопку початку</translation>
+    </message>
+    <message>
+        <source>the file is UTF-8 text, but the quiz reads Windows-1251: &quot;%1&quot; shows as %2; let &quot;velmor-quiz make&quot; write the file, or save it as Windows-1251 (Cyrillic)</source>
+        <translation>файл записано як текст UTF-8, а вікторина читає Windows-1251: &quot;%1&quot; виглядає як %2; нехай файл запише &quot;velmor-quiz make&quot;, або збережіть його в кодуванні Windows-1251 (кирилиця)</translation>
+    </message>
+    <message>
+        <source>byte 0x98 at column %1 is no character in Windows-1251: the button shows a placeholder for it</source>
+        <translation>байт 0x98 у позиції %1 не є символом Windows-1251: кнопка показує замість нього заповнювач</translation>
+    </message>
+    <message>
+        <source>the file begins with a UTF-8 byte-order mark: the quiz stops at the start with the error box %1 and leaves every button disabled; let &quot;velmor-quiz make&quot; write the file, or save it as Windows-1251 (Cyrillic)</source>
+        <translation>файл починається з позначки порядку байтів UTF-8: вікторина зупиняється на самому початку з вікном помилки %1 і лишає всі кнопки вимкненими; нехай файл запише &quot;velmor-quiz make&quot;, або збережіть його в кодуванні Windows-1251 (кирилиця)</translation>
+    </message>
+    <message>
+        <source>the first line must be the number of questions: the quiz stops at the start with the error box %1</source>
+        <translation>перший рядок має бути кількістю питань: вікторина зупиняється на самому початку з вікном помилки %1</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s data ends early, after %1 bytes (the file was cut short, as by a full disk or an interrupted copy): the quiz shows it blurred or partly flat grey, without an error; make or copy the picture again</source>
+        <translation>дані малюнка закінчуються зарано, після %1 байтів (файл обірвано, як буває при переповненому диску чи перерваному копіюванні): вікторина показує його розмитим або частково суцільно сірим, без жодної помилки; створіть або скопіюйте малюнок ще раз</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s data ends early, after %1 bytes (the file was cut short, as by a full disk or an interrupted copy): the quiz shows its lower %2% flat grey, without an error; make or copy the picture again</source>
+        <translation>дані малюнка закінчуються зарано, після %1 байтів (файл обірвано, як буває при переповненому диску чи перерваному копіюванні): вікторина показує нижні %2% його суцільно сірими, без жодної помилки; створіть або скопіюйте малюнок ще раз</translation>
+    </message>
+    <message>
+        <source>it is a %1 picture, not a JPEG: the quiz cannot show it and shows the error box %2; save it as JPEG</source>
+        <translation>це малюнок %1, а не JPEG: вікторина не може його показати й показує вікно помилки %2; збережіть його як JPEG</translation>
+    </message>
+    <message>
+        <source>the quiz cannot show it and shows the error box %1</source>
+        <translation>вікторина не може його показати й показує вікно помилки %1</translation>
+    </message>
+    <message>
+        <source>%1 is marked to be shown turned a quarter to the right (EXIF orientation), which the quiz ignores: it shows the picture as stored; save it upright, or let &quot;velmor-quiz make&quot; turn it</source>
+        <translation>%1 позначено для показу поверненим на чверть оберту праворуч (орієнтація EXIF), але вікторина на це не зважає: вона показує малюнок так, як його збережено; збережіть його рівно або дайте &quot;velmor-quiz make&quot; його повернути</translation>
+    </message>
+    <message>
+        <source>%1 is marked to be shown upside down (EXIF orientation), which the quiz ignores: it shows the picture as stored; save it upright, or let &quot;velmor-quiz make&quot; turn it</source>
+        <translation>%1 позначено для показу перевернутим догори дриґом (орієнтація EXIF), але вікторина на це не зважає: вона показує малюнок так, як його збережено; збережіть його рівно або дайте &quot;velmor-quiz make&quot; його повернути</translation>
+    </message>
+    <message>
+        <source>%1 is marked to be shown turned a quarter to the left (EXIF orientation), which the quiz ignores: it shows the picture as stored; save it upright, or let &quot;velmor-quiz make&quot; turn it</source>
+        <translation>%1 позначено для показу поверненим на чверть оберту ліворуч (орієнтація EXIF), але вікторина на це не зважає: вона показує малюнок так, як його збережено; збережіть його рівно або дайте &quot;velmor-quiz make&quot; його повернути</translation>
+    </message>
+    <message>
+        <source>%1 is marked to be shown mirrored (EXIF orientation), which the quiz ignores: it shows the picture as stored; save it upright, or let &quot;velmor-quiz make&quot; turn it</source>
+        <translation>%1 позначено для показу дзеркально відображеним (орієнтація EXIF), але вікторина на це не зважає: вона показує малюнок так, як його збережено; збережіть його рівно або дайте &quot;velmor-quiz make&quot; його повернути</translation>
+    </message>
+    <message>
+        <source>the picture name %1 begins or ends with a blank, which is part of the file name the quiz looks for</source>
+        <translation>назва малюнка %1 починається або закінчується пропуском, а він теж є частиною назви файлу, яку шукає вікторина</translation>
+    </message>
+    <message>
+        <source>the picture name holds a NUL byte, which no file name can hold: the quiz shows &quot;Графічний файл не знайдено!&quot;</source>
+        <translation>назва малюнка містить байт NUL, якого не може бути в назві жодного файлу: вікторина показує &quot;Графічний файл не знайдено!&quot;</translation>
+    </message>
+    <message>
+        <source>there is no %1: the quiz shows &quot;Графічний файл не знайдено!&quot; and the previous picture</source>
+        <translation>немає %1: вікторина показує &quot;Графічний файл не знайдено!&quot; і попередній малюнок</translation>
+    </message>
+    <message>
+        <source>there is no %1: the quiz shows &quot;Графічний файл не знайдено!&quot; and the previous picture; did you mean %2? The quiz wants exactly %1, a JPEG file</source>
+        <translation>немає %1: вікторина показує &quot;Графічний файл не знайдено!&quot; і попередній малюнок; можливо, ви мали на увазі %2? Вікторині потрібен саме %1, файл JPEG</translation>
+    </message>
+    <message>
+        <source>%1 carries no text of its question: a screen reader can only say which question it is (&quot;Питання 3 з 16&quot;), not read it; &quot;velmor-quiz make&quot; stores the text in the pictures it makes</source>
+        <translation>%1 не містить тексту свого питання: програма читання з екрана може сказати лише, яке це питання (&quot;Питання 3 з 16&quot;), але не прочитати його; &quot;velmor-quiz make&quot; зберігає текст у малюнках, які створює</translation>
+    </message>
+    <message>
+        <source>%1 is %2 × %3: the quiz stretches it to 227 × 209, squashing it sideways by %4%</source>
+        <translation>%1 має розмір %2 × %3: вікторина розтягує його до 227 × 209 і стискає з боків на %4%</translation>
+    </message>
+    <message>
+        <source>%1 is %2 × %3: the quiz stretches it to 227 × 209, squashing it from top to bottom by %4%</source>
+        <translation>%1 має розмір %2 × %3: вікторина розтягує його до 227 × 209 і стискає згори донизу на %4%</translation>
+    </message>
+    <message>
+        <source>an empty answer: its button shows nothing</source>
+        <translation>порожня відповідь: її кнопка нічого не показує</translation>
+    </message>
+    <message>
+        <source>the right answer %1 again among the wrong ones: both buttons count as right</source>
+        <translation>правильна відповідь %1 повторюється серед неправильних: обидві кнопки зараховуються як правильні</translation>
+    </message>
+    <message>
+        <source>the wrong answer %1 twice: two buttons look the same</source>
+        <translation>неправильна відповідь %1 стоїть двічі: дві кнопки виглядають однаково</translation>
+    </message>
+    <message>
+        <source>%1 and %2 differ only by letter case or trailing blanks: only the right answer&apos;s exact text counts as right</source>
+        <translation>%1 і %2 відрізняються лише регістром літер або пропусками в кінці: правильною вважається тільки точна правильна відповідь</translation>
+    </message>
+    <message>
+        <source>%1 and %2 differ only by letter case or trailing blanks</source>
+        <translation>%1 і %2 відрізняються лише регістром літер або пропусками в кінці</translation>
+    </message>
+    <message>
+        <source>the button takes &quot;&amp;&quot; as a shortcut mark: it hides the first &quot;&amp;&quot; and underlines %1, and typing %2 clicks this answer; write &quot;&amp;&amp;&quot; for a plain &quot;&amp;&quot; (&quot;velmor-quiz make&quot; does)</source>
+        <translation>кнопка сприймає &quot;&amp;&quot; як позначку клавіші швидкого доступу: вона ховає перший &quot;&amp;&quot; і підкреслює %1, а натискання %2 вибирає цю відповідь; напишіть &quot;&amp;&amp;&quot;, щоб показати звичайний &quot;&amp;&quot; (так робить &quot;velmor-quiz make&quot;)</translation>
+    </message>
+    <message>
+        <source>the button takes &quot;&amp;&quot; as a shortcut mark: it hides the first &quot;&amp;&quot; and underlines %1; write &quot;&amp;&amp;&quot; for a plain &quot;&amp;&quot; (&quot;velmor-quiz make&quot; does)</source>
+        <translation>кнопка сприймає &quot;&amp;&quot; як позначку клавіші швидкого доступу: вона ховає перший &quot;&amp;&quot; і підкреслює %1; напишіть &quot;&amp;&amp;&quot;, щоб показати звичайний &quot;&amp;&quot; (так робить &quot;velmor-quiz make&quot;)</translation>
+    </message>
+    <message>
+        <source>the button takes &quot;&amp;&quot; as a shortcut mark: it hides the first &quot;&amp;&quot;, and typing %1 clicks this answer; write &quot;&amp;&amp;&quot; for a plain &quot;&amp;&quot; (&quot;velmor-quiz make&quot; does)</source>
+        <translation>кнопка сприймає &quot;&amp;&quot; як позначку клавіші швидкого доступу: вона ховає перший &quot;&amp;&quot;, а натискання %1 вибирає цю відповідь; напишіть &quot;&amp;&amp;&quot;, щоб показати звичайний &quot;&amp;&quot; (так робить &quot;velmor-quiz make&quot;)</translation>
+    </message>
+    <message>
+        <source>the button takes &quot;&amp;&quot; as a shortcut mark: it hides the first &quot;&amp;&quot;; write &quot;&amp;&amp;&quot; for a plain &quot;&amp;&quot; (&quot;velmor-quiz make&quot; does)</source>
+        <translation>кнопка сприймає &quot;&amp;&quot; як позначку клавіші швидкого доступу: вона ховає перший &quot;&amp;&quot;; напишіть &quot;&amp;&amp;&quot;, щоб показати звичайний &quot;&amp;&quot; (так робить &quot;velmor-quiz make&quot;)</translation>
+    </message>
+    <message>
+        <source>typing %1 is the shortcut of this answer and of %2</source>
+        <translation>клавіша %1 вибирає і цю відповідь, і %2</translation>
+    </message>
+    <message>
+        <source>the answer is %1 pixels wide in the button&apos;s font; the button shows %2, so the pupil sees it cut at both ends: %3</source>
+        <translation>відповідь має ширину %1 пікселів шрифтом кнопки, а кнопка показує %2, тож учень побачить її обрізаною з обох боків: %3</translation>
+    </message>
+    <message>
+        <source>there is no folder %1/Ris: a quiz folder holds its questions and pictures in Ris</source>
+        <translation>немає теки %1/Ris: тека вікторини зберігає свої питання й малюнки в Ris</translation>
+    </message>
+    <message>
+        <source>%1: missing</source>
+        <translation>%1: відсутній</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question</source>
+        <translation>
+            <numerusform>%n питання</numerusform>
+            <numerusform>%n питання</numerusform>
+            <numerusform>%n питань</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%n питання</numerusform>
+            <numerusform>%n питання</numerusform>
+            <numerusform>%n питань</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n error</source>
+        <translation>
+            <numerusform>%n помилка</numerusform>
+            <numerusform>%n помилки</numerusform>
+            <numerusform>%n помилок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n помилка</numerusform>
+            <numerusform>%n помилки</numerusform>
+            <numerusform>%n помилок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning</source>
+        <translation>
+            <numerusform>%n попередження</numerusform>
+            <numerusform>%n попередження</numerusform>
+            <numerusform>%n попереджень</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n попередження</numerusform>
+            <numerusform>%n попередження</numerusform>
+            <numerusform>%n попереджень</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>none that the quiz reads</source>
+        <translation>такої, яку вікторина прочитає, немає</translation>
+    </message>
+    <message>
+        <source>%1: playable, %2, count %3, %4, %5</source>
+        <translation>%1: можна грати, %2, кількість %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>%1: not playable, %2, count %3, %4, %5</source>
+        <translation>%1: грати не можна, %2, кількість %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>%1: question %2: error: %3 [%4]</source>
+        <translation>%1: питання %2: помилка: %3 [%4]</translation>
+    </message>
+    <message>
+        <source>%1: question %2: warning: %3 [%4]</source>
+        <translation>%1: питання %2: попередження: %3 [%4]</translation>
+    </message>
+    <message>
+        <source>%1: question %2: note: %3 [%4]</source>
+        <translation>%1: питання %2: примітка: %3 [%4]</translation>
+    </message>
+    <message>
+        <source>%1: error: %2 [%3]</source>
+        <translation>%1: помилка: %2 [%3]</translation>
+    </message>
+    <message>
+        <source>%1: warning: %2 [%3]</source>
+        <translation>%1: попередження: %2 [%3]</translation>
+    </message>
+    <message>
+        <source>%1: note: %2 [%3]</source>
+        <translation>%1: примітка: %2 [%3]</translation>
+    </message>
+    <message>
+        <source>%1 is on a disk that may only be read; make the quiz on another disk</source>
+        <translation>%1 лежить на диску, доступному лише для читання; складіть вікторину на іншому диску</translation>
+    </message>
+    <message>
+        <source>the disk is full; make room on it, or make the quiz on another disk</source>
+        <translation>диск заповнено; звільніть на ньому місце або складіть вікторину на іншому диску</translation>
+    </message>
+    <message>
+        <source>the disk is full (%1 KB free); make room on it, or make the quiz on another disk</source>
+        <translation>диск заповнено (вільно %1 КБ); звільніть на ньому місце або складіть вікторину на іншому диску</translation>
+    </message>
+    <message>
+        <source>the file would be larger than this session allows (a file-size limit, ulimit -f)</source>
+        <translation>файл був би більшим, ніж дозволяє цей сеанс (обмеження розміру файлу, ulimit -f)</translation>
+    </message>
+    <message>
+        <source>permission denied; you may not write into %1 (make the quiz in a folder of your own, or ask for write access)</source>
+        <translation>доступ заборонено; вам не можна записувати в %1 (складіть вікторину у власній теці або попросіть права на запис)</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder; move it away or choose another folder</source>
+        <translation>%1 — це файл, а не тека; приберіть його або виберіть іншу теку</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>не вдається записати %1: %2</translation>
+    </message>
+    <message>
+        <source>usage: velmor-quiz check [FOLDER]
+       velmor-quiz make SOURCE [FOLDER] [--lang uk|ru] [--from velmor|aiken]
+                        [--substitute] [--force] [--launcher]
+       velmor-quiz describe [--output FILE] FOLDER
+       velmor-quiz describe --apply FILE FOLDER
+       velmor-quiz --help | --version
+
+check  reads FOLDER/Ris (default: the current folder) as the quiz will and reports every
+       problem as FILE:LINE: question N: error|warning: TEXT [kind], then one line per
+       question file. Exit status 0: no errors, 1: errors found, 2: could not run.
+make   turns the UTF-8 text SOURCE into FOLDER/Ris (default: the current folder): the
+       question file of the language (--lang, default uk) and one picture per question.
+       See man velmor-quiz for the source format.
+describe  writes a text file (default FOLDER/questions-described.txt) with each question&apos;s
+       picture name and its text, as the picture carries it or read by OCR, to correct;
+       --apply stores the texts of FILE in the pictures, for screen readers to read.
+</source>
+        <translation>використання: velmor-quiz check [ТЕКА]
+       velmor-quiz make ДЖЕРЕЛО [ТЕКА] [--lang uk|ru] [--from velmor|aiken]
+                        [--substitute] [--force] [--launcher]
+       velmor-quiz describe [--output ФАЙЛ] ТЕКА
+       velmor-quiz describe --apply ФАЙЛ ТЕКА
+       velmor-quiz --help | --version
+
+check  читає ТЕКА/Ris (типово: поточна тека) так, як її читатиме вікторина, і повідомляє
+       про кожну ваду як ФАЙЛ:РЯДОК: питання N: помилка|попередження: ТЕКСТ [вид], а потім
+       по рядку на кожен файл питань. Код виходу 0: помилок немає, 1: знайдено помилки,
+       2: не вдалося виконати.
+make   перетворює текст UTF-8 ДЖЕРЕЛО на ТЕКА/Ris (типово: поточна тека): файл питань
+       мови (--lang, типово uk) і по одному малюнку на питання.
+       Формат джерела описано в man velmor-quiz.
+describe  записує текстовий файл (типово ТЕКА/questions-described.txt) з назвою малюнка
+       й текстом кожного питання, як його містить малюнок або як його розпізнано OCR, щоб
+       ви його виправили; --apply зберігає тексти з ФАЙЛ у малюнках, щоб їх читали програми
+       читання з екрана.
+</translation>
+    </message>
+    <message>
+        <source>check takes at most one folder</source>
+        <translation>check приймає щонайбільше одну теку</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 потребує значення</translation>
+    </message>
+    <message>
+        <source>--lang is uk or ru</source>
+        <translation>--lang — це uk або ru</translation>
+    </message>
+    <message>
+        <source>--from is velmor or aiken</source>
+        <translation>--from — це velmor або aiken</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>невідомий параметр %1</translation>
+    </message>
+    <message>
+        <source>make takes a source file and at most one folder</source>
+        <translation>make приймає файл джерела й щонайбільше одну теку</translation>
+    </message>
+    <message>
+        <source>%1 needs a file</source>
+        <translation>%1 потребує файлу</translation>
+    </message>
+    <message>
+        <source>describe takes one quiz folder</source>
+        <translation>describe приймає одну теку вікторини</translation>
+    </message>
+    <message>
+        <source>--apply takes no --output</source>
+        <translation>--apply не приймає --output</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>не вказано команду</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>невідома команда &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1: question %2: error: %3</source>
+        <translation>%1: питання %2: помилка: %3</translation>
+    </message>
+    <message>
+        <source>%1: error: %2</source>
+        <translation>%1: помилка: %2</translation>
+    </message>
+    <message>
+        <source>question %1: %2</source>
+        <translation>питання %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: note: &quot;%2&quot; (%3) written as &quot;%4&quot; (%5)</source>
+        <translation>%1: примітка: &quot;%2&quot; (%3) записано як &quot;%4&quot; (%5)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) is not in Windows-1251, the quiz&apos;s code page; the nearest it has is &quot;%3&quot; (%4): write that, or give --substitute</source>
+        <translation>&quot;%1&quot; (%2) немає в Windows-1251, кодовій сторінці вікторини; найближчий символ у ній — &quot;%3&quot; (%4): напишіть його або додайте --substitute</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) is not in Windows-1251, the quiz&apos;s code page, and has no near character there: leave it out</source>
+        <translation>&quot;%1&quot; (%2) немає в Windows-1251, кодовій сторінці вікторини, і близького символу там теж немає: приберіть його</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) is not in the font of the picture (%3): the pupil would see an empty box; leave it out or say it in words</source>
+        <translation>&quot;%1&quot; (%2) немає у шрифті малюнка (%3): учень побачить порожній квадратик; приберіть його або скажіть це словами</translation>
+    </message>
+    <message>
+        <source>cannot read the picture %1: %2</source>
+        <translation>не вдається прочитати малюнок %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>не вдається створити теку %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder; move it away first</source>
+        <translation>%1 — не тека; спершу приберіть його</translation>
+    </message>
+    <message>
+        <source>%1 was not made by velmor-quiz; give --force to write into it anyway (its files other than this language&apos;s question file and pictures are kept)</source>
+        <translation>%1 створено не програмою velmor-quiz; додайте --force, щоб усе одно записати в неї (її файли, крім файлу питань і малюнків цієї мови, буде збережено)</translation>
+    </message>
+    <message>
+        <source>another velmor-quiz make is writing into %1 now; wait until it has finished</source>
+        <translation>інший velmor-quiz make саме записує в %1; зачекайте, доки він закінчить</translation>
+    </message>
+    <message>
+        <source>cannot keep the other files of %1 in the new quiz: the disk may be full, or a file there may not be read</source>
+        <translation>не вдається зберегти інші файли %1 у новій вікторині: можливо, диск заповнено або якийсь файл там не читається</translation>
+    </message>
+    <message>
+        <source>cannot make %1: %2</source>
+        <translation>не вдається створити %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more errors</source>
+        <translation>
+            <numerusform>і ще %n помилка</numerusform>
+            <numerusform>і ще %n помилки</numerusform>
+            <numerusform>і ще %n помилок</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>note: the menu entry starts %1, in the build folder: it stops working when that folder goes; install the quiz and run make --launcher again to let it start the installed one</source>
+        <translation>примітка: пункт меню запускає %1 у теці збирання: він перестане працювати, коли цієї теки не стане; установіть вікторину й знову виконайте make --launcher, щоб пункт запускав установлену</translation>
+    </message>
+    <message>
+        <source>cannot write the menu entry %1</source>
+        <translation>не вдається записати пункт меню %1</translation>
+    </message>
+    <message>
+        <source>menu entry: %1</source>
+        <translation>пункт меню: %1</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>не вдається прочитати %1: %2</translation>
+    </message>
+    <message>
+        <source>the source has %1 KB; a quiz of at most 255 questions takes far less than its limit of %2 MB: is this the right file?</source>
+        <translation>джерело має %1 КБ; вікторина щонайбільше на 255 питань займає набагато менше за межу в %2 МБ: чи той це файл?</translation>
+    </message>
+    <message>
+        <source>the source is UTF-16 text (what Notepad calls &quot;Unicode&quot;); save it as UTF-8 (in Notepad: Save as, Encoding &quot;UTF-8&quot;)</source>
+        <translation>джерело — текст UTF-16 (те, що Блокнот називає &quot;Юнікод&quot;); збережіть його як UTF-8 (у Блокноті: Зберегти як, Кодування &quot;UTF-8&quot;)</translation>
+    </message>
+    <message>
+        <source>this line is not UTF-8 text; save the source as UTF-8 (in Notepad: Save as, Encoding &quot;UTF-8&quot;)</source>
+        <translation>цей рядок не є текстом UTF-8; збережіть джерело як UTF-8 (у Блокноті: Зберегти як, Кодування &quot;UTF-8&quot;)</translation>
+    </message>
+    <message>
+        <source>the quiz made would have errors; %1 is left as it was</source>
+        <translation>складена вікторина мала б помилки; %1 лишається таким, як був</translation>
+    </message>
+    <message>
+        <source>cannot put the new folder in place of %1: %2</source>
+        <translation>не вдається поставити нову теку на місце %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n question, pictures %2.jpg to %3.jpg; checked, no errors</source>
+        <translation>
+            <numerusform>%1: %n питання, малюнки від %2.jpg до %3.jpg; перевірено, помилок немає</numerusform>
+            <numerusform>%1: %n питання, малюнки від %2.jpg до %3.jpg; перевірено, помилок немає</numerusform>
+            <numerusform>%1: %n питань, малюнки від %2.jpg до %3.jpg; перевірено, помилок немає</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n questions, pictures %2.jpg to %3.jpg; checked, no errors</source>
+        <translation>
+            <numerusform>%1: %n питання, малюнки від %2.jpg до %3.jpg; перевірено, помилок немає</numerusform>
+            <numerusform>%1: %n питання, малюнки від %2.jpg до %3.jpg; перевірено, помилок немає</numerusform>
+            <numerusform>%1: %n питань, малюнки від %2.jpg до %3.jpg; перевірено, помилок немає</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no Cyrillic font to draw the questions: install fonts-liberation2</source>
+        <translation>немає кириличного шрифту, щоб намалювати питання: установіть fonts-liberation2</translation>
+    </message>
+    <message>
+        <source>question %1 of %2: the quiz counts its questions in 8 bits, up to 255; split the questions into two quizzes</source>
+        <translation>питання %1 з %2: вікторина лічить свої питання у 8 бітах, до 255; розділіть питання на дві вікторини</translation>
+    </message>
+    <message>
+        <source>the source holds no question; a question begins with &quot;?&quot;</source>
+        <translation>у джерелі немає жодного питання; питання починається з &quot;?&quot;</translation>
+    </message>
+    <message>
+        <source>the file has %1 MB; the largest photo file taken has %2 MB</source>
+        <translation>файл має %1 МБ; найбільший файл фото, який приймається, має %2 МБ</translation>
+    </message>
+    <message>
+        <source>the photo is %1 × %2 pixels; the largest that the quiz shows is %3 × %4: make it smaller</source>
+        <translation>фото має %1 × %2 пікселів; найбільше, що показує вікторина, — %3 × %4: зменште його</translation>
+    </message>
+    <message>
+        <source>its text does not fit the picture even at the smallest legible size (%1 pixels); shorten it</source>
+        <translation>його текст не вміщається на малюнку навіть найменшим читабельним розміром (%1 пікселів); скоротіть його</translation>
+    </message>
+    <message>
+        <source>its text does not fit beside or under its picture even at the smallest legible size (%1 pixels); shorten it</source>
+        <translation>його текст не вміщається ні поруч, ні під малюнком навіть найменшим читабельним розміром (%1 пікселів); скоротіть його</translation>
+    </message>
+    <message>
+        <source>this question has no right answer (a line &quot;+ ...&quot;)</source>
+        <translation>це питання не має правильної відповіді (рядка &quot;+ ...&quot;)</translation>
+    </message>
+    <message numerus="yes">
+        <source>this question has %n wrong answers; the quiz needs exactly four (lines &quot;- ...&quot;)</source>
+        <translation>
+            <numerusform>це питання має %n неправильну відповідь; вікторині потрібно рівно чотири (рядки &quot;- ...&quot;)</numerusform>
+            <numerusform>це питання має %n неправильні відповіді; вікторині потрібно рівно чотири (рядки &quot;- ...&quot;)</numerusform>
+            <numerusform>це питання має %n неправильних відповідей; вікторині потрібно рівно чотири (рядки &quot;- ...&quot;)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>this line comes before the first question; begin each question with a line &quot;? question text&quot;</source>
+        <translation>цей рядок стоїть перед першим питанням; починайте кожне питання рядком &quot;? текст питання&quot;</translation>
+    </message>
+    <message>
+        <source>an empty answer</source>
+        <translation>порожня відповідь</translation>
+    </message>
+    <message>
+        <source>a second right answer; a question has exactly one (the right answer of line %1)</source>
+        <translation>друга правильна відповідь; питання має рівно одну (правильна відповідь у рядку %1)</translation>
+    </message>
+    <message>
+        <source>&quot;picture:&quot; names no file</source>
+        <translation>&quot;picture:&quot; не називає жодного файлу</translation>
+    </message>
+    <message>
+        <source>a second picture; a question has at most one</source>
+        <translation>другий малюнок; питання має щонайбільше один</translation>
+    </message>
+    <message>
+        <source>question text among the answers; answers begin with &quot;+&quot; or &quot;-&quot;, a new question with &quot;?&quot;</source>
+        <translation>текст питання серед відповідей; відповіді починаються з &quot;+&quot; або &quot;-&quot;, нове питання — з &quot;?&quot;</translation>
+    </message>
+    <message>
+        <source>this question has no text</source>
+        <translation>це питання не має тексту</translation>
+    </message>
+    <message>
+        <source>an Aiken question ends with a line &quot;ANSWER: letter&quot; after its options</source>
+        <translation>питання у форматі Aiken закінчується рядком &quot;ANSWER: літера&quot; після варіантів</translation>
+    </message>
+    <message numerus="yes">
+        <source>this question has %n options; the quiz needs exactly five (one right, four wrong); add a fifth option, a wrong answer</source>
+        <translation>
+            <numerusform>це питання має %n варіант; вікторині потрібно рівно п’ять (один правильний, чотири неправильні); додайте п’ятий варіант, неправильну відповідь</numerusform>
+            <numerusform>це питання має %n варіанти; вікторині потрібно рівно п’ять (один правильний, чотири неправильні); додайте п’ятий варіант, неправильну відповідь</numerusform>
+            <numerusform>це питання має %n варіантів; вікторині потрібно рівно п’ять (один правильний, чотири неправильні); додайте п’ятий варіант, неправильну відповідь</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>this question has %n options; the quiz needs exactly five (one right, four wrong)</source>
+        <translation>
+            <numerusform>це питання має %n варіант; вікторині потрібно рівно п’ять (один правильний, чотири неправильні)</numerusform>
+            <numerusform>це питання має %n варіанти; вікторині потрібно рівно п’ять (один правильний, чотири неправильні)</numerusform>
+            <numerusform>це питання має %n варіантів; вікторині потрібно рівно п’ять (один правильний, чотири неправильні)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the answer %1 is none of the options&apos; letters</source>
+        <translation>відповідь %1 не збігається з жодною літерою варіантів</translation>
+    </message>
+</context>
+</TS>
