@@ -601,5 +601,155 @@ describe  writes a text file (default FOLDER/questions-described.txt) with each 
         <source>the answer %1 is none of the options&apos; letters</source>
         <translation>the answer %1 is none of the options&apos; letters</translation>
     </message>
+    <message>
+        <source># the picture carries this text already</source>
+        <translation># the picture carries this text already</translation>
+    </message>
+    <message>
+        <source># read from the picture by OCR: check every word</source>
+        <translation># read from the picture by OCR: check every word</translation>
+    </message>
+    <message>
+        <source># no text: write the question here</source>
+        <translation># no text: write the question here</translation>
+    </message>
+    <message>
+        <source>the file is larger than the quiz reads</source>
+        <translation>the file is larger than the quiz reads</translation>
+    </message>
+    <message>
+        <source># The questions of this quiz, one for each picture, for a screen reader to read out.
+# A line [NAME] begins a question: NAME is its picture&apos;s name, as in the question file
+# (Ris/NAME.jpg). The lines below it, up to the next [NAME], are the question&apos;s text, as
+# the picture shows it. Correct them, save this file (as UTF-8 text, which editors save by
+# default), and store the texts in the pictures with
+#     velmor-quiz describe --apply THIS-FILE QUIZ-FOLDER
+# A question left without text is skipped: its picture keeps what it has. Lines that begin
+# with &quot;#&quot;, like these, are comments; blank lines do not matter.
+</source>
+        <translation># The questions of this quiz, one for each picture, for a screen reader to read out.
+# A line [NAME] begins a question: NAME is its picture&apos;s name, as in the question file
+# (Ris/NAME.jpg). The lines below it, up to the next [NAME], are the question&apos;s text, as
+# the picture shows it. Correct them, save this file (as UTF-8 text, which editors save by
+# default), and store the texts in the pictures with
+#     velmor-quiz describe --apply THIS-FILE QUIZ-FOLDER
+# A question left without text is skipped: its picture keeps what it has. Lines that begin
+# with &quot;#&quot;, like these, are comments; blank lines do not matter.
+</translation>
+    </message>
+    <message>
+        <source>OCR is not available in this build</source>
+        <translation>OCR is not available in this build</translation>
+    </message>
+    <message>
+        <source># [%1]: there is no picture Ris/%1.jpg</source>
+        <translation># [%1]: there is no picture Ris/%1.jpg</translation>
+    </message>
+    <message>
+        <source>%1: there is no picture Ris/%2.jpg; it is left out</source>
+        <translation>%1: there is no picture Ris/%2.jpg; it is left out</translation>
+    </message>
+    <message>
+        <source>there is neither Ris/vopruk.txt nor Ris/voprru.txt in %1</source>
+        <translation>there is neither Ris/vopruk.txt nor Ris/voprru.txt in %1</translation>
+    </message>
+    <message>
+        <source>%1 exists already and may hold your corrections: remove it, or name another file with --output</source>
+        <translation>%1 exists already and may hold your corrections: remove it, or name another file with --output</translation>
+    </message>
+    <message numerus="yes">
+        <source>wrote %1: %n question, %2 with the text their picture carries, %3 read by OCR, %4 without text</source>
+        <translation>
+            <numerusform>wrote %1: %n question, %2 with the text their picture carries, %3 read by OCR, %4 without text</numerusform>
+            <numerusform>wrote %1: %n question, %2 with the text their picture carries, %3 read by OCR, %4 without text</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>wrote %1: %n questions, %2 with the text their picture carries, %3 read by OCR, %4 without text</source>
+        <translation>
+            <numerusform>wrote %1: %n questions, %2 with the text their picture carries, %3 read by OCR, %4 without text</numerusform>
+            <numerusform>wrote %1: %n questions, %2 with the text their picture carries, %3 read by OCR, %4 without text</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the questions whose pictures carry no text are left for you to write</source>
+        <translation>%1: the questions whose pictures carry no text are left for you to write</translation>
+    </message>
+    <message>
+        <source>Correct the texts, then store them with: velmor-quiz describe --apply %1 %2</source>
+        <translation>Correct the texts, then store them with: velmor-quiz describe --apply %1 %2</translation>
+    </message>
+    <message>
+        <source>what was written does not read back the same</source>
+        <translation>what was written does not read back the same</translation>
+    </message>
+    <message>
+        <source>its segments are not as a JPEG picture&apos;s should be</source>
+        <translation>its segments are not as a JPEG picture&apos;s should be</translation>
+    </message>
+    <message>
+        <source>%1 has more than %2 MB; a file of question texts is far smaller</source>
+        <translation>%1 has more than %2 MB; a file of question texts is far smaller</translation>
+    </message>
+    <message>
+        <source>the line is not UTF-8 text: save the file as UTF-8 (in Notepad: Save as, Encoding UTF-8)</source>
+        <translation>the line is not UTF-8 text: save the file as UTF-8 (in Notepad: Save as, Encoding UTF-8)</translation>
+    </message>
+    <message>
+        <source>text before the first picture name: a question begins with a line [NAME]</source>
+        <translation>text before the first picture name: a question begins with a line [NAME]</translation>
+    </message>
+    <message>
+        <source>%1 again: its text is at line %2 already</source>
+        <translation>%1 again: its text is at line %2 already</translation>
+    </message>
+    <message>
+        <source>%1 holds a character that no picture name of the quiz can hold (names are Windows-1251 text)</source>
+        <translation>%1 holds a character that no picture name of the quiz can hold (names are Windows-1251 text)</translation>
+    </message>
+    <message>
+        <source>%1: the folder has no picture Ris/%2.jpg; write the name as the question file has it</source>
+        <translation>%1: the folder has no picture Ris/%2.jpg; write the name as the question file has it</translation>
+    </message>
+    <message>
+        <source>no picture was changed</source>
+        <translation>no picture was changed</translation>
+    </message>
+    <message>
+        <source>%1: skipped, its text is empty</source>
+        <translation>%1: skipped, its text is empty</translation>
+    </message>
+    <message>
+        <source>cannot store the text in %1: %2</source>
+        <translation>cannot store the text in %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: stored</source>
+        <translation>%1: stored</translation>
+    </message>
+    <message>
+        <source>%1: unchanged, it carries this text already</source>
+        <translation>%1: unchanged, it carries this text already</translation>
+    </message>
+    <message>
+        <source>%1 stored, %2 unchanged, %3 skipped, %4 failed</source>
+        <translation>%1 stored, %2 unchanged, %3 skipped, %4 failed</translation>
+    </message>
+    <message>
+        <source>%1 stored, %2 unchanged, %3 skipped</source>
+        <translation>%1 stored, %2 unchanged, %3 skipped</translation>
+    </message>
+    <message>
+        <source>Tesseract has no data for the language &quot;%1&quot; (on Debian: apt install tesseract-ocr-%1)</source>
+        <translation>Tesseract has no data for the language &quot;%1&quot; (on Debian: apt install tesseract-ocr-%1)</translation>
+    </message>
+    <message>
+        <source>Tesseract could not read the picture</source>
+        <translation>Tesseract could not read the picture</translation>
+    </message>
+    <message>
+        <source>OCR is not available in this build of velmor-quiz (it was built without Tesseract)</source>
+        <translation>OCR is not available in this build of velmor-quiz (it was built without Tesseract)</translation>
+    </message>
 </context>
 </TS>

@@ -622,5 +622,157 @@ describe  записывает текстовый файл (по умолчан�
         <source>the answer %1 is none of the options&apos; letters</source>
         <translation>ответ %1 не совпадает ни с одной буквой вариантов</translation>
     </message>
+    <message>
+        <source># the picture carries this text already</source>
+        <translation># картинка уже содержит этот текст</translation>
+    </message>
+    <message>
+        <source># read from the picture by OCR: check every word</source>
+        <translation># распознано с картинки OCR: проверьте каждое слово</translation>
+    </message>
+    <message>
+        <source># no text: write the question here</source>
+        <translation># текста нет: напишите здесь вопрос</translation>
+    </message>
+    <message>
+        <source>the file is larger than the quiz reads</source>
+        <translation>файл больше, чем читает викторина</translation>
+    </message>
+    <message>
+        <source># The questions of this quiz, one for each picture, for a screen reader to read out.
+# A line [NAME] begins a question: NAME is its picture&apos;s name, as in the question file
+# (Ris/NAME.jpg). The lines below it, up to the next [NAME], are the question&apos;s text, as
+# the picture shows it. Correct them, save this file (as UTF-8 text, which editors save by
+# default), and store the texts in the pictures with
+#     velmor-quiz describe --apply THIS-FILE QUIZ-FOLDER
+# A question left without text is skipped: its picture keeps what it has. Lines that begin
+# with &quot;#&quot;, like these, are comments; blank lines do not matter.
+</source>
+        <translation># Вопросы этой викторины, по одному на каждую картинку, чтобы их зачитывала программа
+# чтения с экрана. Строка [ИМЯ] начинает вопрос: ИМЯ — это имя его картинки, как в файле
+# вопросов (Ris/ИМЯ.jpg). Строки под ней, до следующей [ИМЯ], — это текст вопроса, как его
+# показывает картинка. Исправьте их, сохраните этот файл (как текст UTF-8 — так редакторы
+# сохраняют по умолчанию) и сохраните тексты в картинках командой
+#     velmor-quiz describe --apply ЭТОТ-ФАЙЛ ПАПКА-ВИКТОРИНЫ
+# Вопрос без текста пропускается: его картинка остаётся такой, как была. Строки, которые
+# начинаются с &quot;#&quot;, как эти, — комментарии; пустые строки не имеют значения.
+</translation>
+    </message>
+    <message>
+        <source>OCR is not available in this build</source>
+        <translation>OCR в этой сборке недоступно</translation>
+    </message>
+    <message>
+        <source># [%1]: there is no picture Ris/%1.jpg</source>
+        <translation># [%1]: нет картинки Ris/%1.jpg</translation>
+    </message>
+    <message>
+        <source>%1: there is no picture Ris/%2.jpg; it is left out</source>
+        <translation>%1: нет картинки Ris/%2.jpg; она пропущена</translation>
+    </message>
+    <message>
+        <source>there is neither Ris/vopruk.txt nor Ris/voprru.txt in %1</source>
+        <translation>в %1 нет ни Ris/vopruk.txt, ни Ris/voprru.txt</translation>
+    </message>
+    <message>
+        <source>%1 exists already and may hold your corrections: remove it, or name another file with --output</source>
+        <translation>%1 уже существует и может содержать ваши исправления: удалите его или укажите другой файл через --output</translation>
+    </message>
+    <message numerus="yes">
+        <source>wrote %1: %n question, %2 with the text their picture carries, %3 read by OCR, %4 without text</source>
+        <translation>
+            <numerusform>записан %1: %n вопрос; из них %2 с текстом, который содержит картинка, %3 распознано OCR, %4 без текста</numerusform>
+            <numerusform>записан %1: %n вопроса; из них %2 с текстом, который содержит картинка, %3 распознано OCR, %4 без текста</numerusform>
+            <numerusform>записан %1: %n вопросов; из них %2 с текстом, который содержит картинка, %3 распознано OCR, %4 без текста</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>wrote %1: %n questions, %2 with the text their picture carries, %3 read by OCR, %4 without text</source>
+        <translation>
+            <numerusform>записан %1: %n вопрос; из них %2 с текстом, который содержит картинка, %3 распознано OCR, %4 без текста</numerusform>
+            <numerusform>записан %1: %n вопроса; из них %2 с текстом, который содержит картинка, %3 распознано OCR, %4 без текста</numerusform>
+            <numerusform>записан %1: %n вопросов; из них %2 с текстом, который содержит картинка, %3 распознано OCR, %4 без текста</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the questions whose pictures carry no text are left for you to write</source>
+        <translation>%1: вопросы, картинки которых не содержат текста, оставлены вам, чтобы вы их написали</translation>
+    </message>
+    <message>
+        <source>Correct the texts, then store them with: velmor-quiz describe --apply %1 %2</source>
+        <translation>Исправьте тексты, а затем сохраните их командой: velmor-quiz describe --apply %1 %2</translation>
+    </message>
+    <message>
+        <source>what was written does not read back the same</source>
+        <translation>записанное не читается обратно таким же</translation>
+    </message>
+    <message>
+        <source>its segments are not as a JPEG picture&apos;s should be</source>
+        <translation>её сегменты не такие, какими должны быть в картинке JPEG</translation>
+    </message>
+    <message>
+        <source>%1 has more than %2 MB; a file of question texts is far smaller</source>
+        <translation>%1 занимает больше %2 МБ; файл с текстами вопросов гораздо меньше</translation>
+    </message>
+    <message>
+        <source>the line is not UTF-8 text: save the file as UTF-8 (in Notepad: Save as, Encoding UTF-8)</source>
+        <translation>строка не является текстом UTF-8: сохраните файл как UTF-8 (в Блокноте: Сохранить как, Кодировка UTF-8)</translation>
+    </message>
+    <message>
+        <source>text before the first picture name: a question begins with a line [NAME]</source>
+        <translation>текст перед первым именем картинки: вопрос начинается строкой [ИМЯ]</translation>
+    </message>
+    <message>
+        <source>%1 again: its text is at line %2 already</source>
+        <translation>%1 ещё раз: его текст уже есть в строке %2</translation>
+    </message>
+    <message>
+        <source>%1 holds a character that no picture name of the quiz can hold (names are Windows-1251 text)</source>
+        <translation>%1 содержит символ, которого не может быть ни в одном имени картинки викторины (имена — это текст Windows-1251)</translation>
+    </message>
+    <message>
+        <source>%1: the folder has no picture Ris/%2.jpg; write the name as the question file has it</source>
+        <translation>%1: в папке нет картинки Ris/%2.jpg; напишите имя так, как оно записано в файле вопросов</translation>
+    </message>
+    <message>
+        <source>no picture was changed</source>
+        <translation>ни одна картинка не изменена</translation>
+    </message>
+    <message>
+        <source>%1: skipped, its text is empty</source>
+        <translation>%1: пропущена, её текст пуст</translation>
+    </message>
+    <message>
+        <source>cannot store the text in %1: %2</source>
+        <translation>не удаётся сохранить текст в %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: stored</source>
+        <translation>%1: сохранено</translation>
+    </message>
+    <message>
+        <source>%1: unchanged, it carries this text already</source>
+        <translation>%1: без изменений, она уже содержит этот текст</translation>
+    </message>
+    <message>
+        <source>%1 stored, %2 unchanged, %3 skipped, %4 failed</source>
+        <translation>сохранено: %1, без изменений: %2, пропущено: %3, не удалось: %4</translation>
+    </message>
+    <message>
+        <source>%1 stored, %2 unchanged, %3 skipped</source>
+        <translation>сохранено: %1, без изменений: %2, пропущено: %3</translation>
+    </message>
+    <message>
+        <source>Tesseract has no data for the language &quot;%1&quot; (on Debian: apt install tesseract-ocr-%1)</source>
+        <translation>у Tesseract нет данных для языка &quot;%1&quot; (в Debian: apt install tesseract-ocr-%1)</translation>
+    </message>
+    <message>
+        <source>Tesseract could not read the picture</source>
+        <translation>Tesseract не смог прочитать картинку</translation>
+    </message>
+    <message>
+        <source>OCR is not available in this build of velmor-quiz (it was built without Tesseract)</source>
+        <translation>OCR недоступно в этой сборке velmor-quiz (она собрана без Tesseract)</translation>
+    </message>
 </context>
 </TS>

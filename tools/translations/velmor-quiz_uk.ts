@@ -622,5 +622,157 @@ describe  записує текстовий файл (типово ТЕКА/ques
         <source>the answer %1 is none of the options&apos; letters</source>
         <translation>відповідь %1 не збігається з жодною літерою варіантів</translation>
     </message>
+    <message>
+        <source># the picture carries this text already</source>
+        <translation># малюнок уже містить цей текст</translation>
+    </message>
+    <message>
+        <source># read from the picture by OCR: check every word</source>
+        <translation># розпізнано з малюнка OCR: перевірте кожне слово</translation>
+    </message>
+    <message>
+        <source># no text: write the question here</source>
+        <translation># тексту немає: напишіть тут питання</translation>
+    </message>
+    <message>
+        <source>the file is larger than the quiz reads</source>
+        <translation>файл більший, ніж вікторина читає</translation>
+    </message>
+    <message>
+        <source># The questions of this quiz, one for each picture, for a screen reader to read out.
+# A line [NAME] begins a question: NAME is its picture&apos;s name, as in the question file
+# (Ris/NAME.jpg). The lines below it, up to the next [NAME], are the question&apos;s text, as
+# the picture shows it. Correct them, save this file (as UTF-8 text, which editors save by
+# default), and store the texts in the pictures with
+#     velmor-quiz describe --apply THIS-FILE QUIZ-FOLDER
+# A question left without text is skipped: its picture keeps what it has. Lines that begin
+# with &quot;#&quot;, like these, are comments; blank lines do not matter.
+</source>
+        <translation># Питання цієї вікторини, по одному на кожен малюнок, щоб їх зачитувала програма читання
+# з екрана. Рядок [НАЗВА] починає питання: НАЗВА — це назва його малюнка, як у файлі питань
+# (Ris/НАЗВА.jpg). Рядки під ним, до наступного [НАЗВА], — це текст питання, як його показує
+# малюнок. Виправте їх, збережіть цей файл (як текст UTF-8 — так редактори зберігають
+# типово) і збережіть тексти в малюнках командою
+#     velmor-quiz describe --apply ЦЕЙ-ФАЙЛ ТЕКА-ВІКТОРИНИ
+# Питання без тексту пропускається: його малюнок лишається таким, як був. Рядки, що
+# починаються з &quot;#&quot;, як ці, — коментарі; порожні рядки не мають значення.
+</translation>
+    </message>
+    <message>
+        <source>OCR is not available in this build</source>
+        <translation>OCR у цій збірці недоступне</translation>
+    </message>
+    <message>
+        <source># [%1]: there is no picture Ris/%1.jpg</source>
+        <translation># [%1]: немає малюнка Ris/%1.jpg</translation>
+    </message>
+    <message>
+        <source>%1: there is no picture Ris/%2.jpg; it is left out</source>
+        <translation>%1: немає малюнка Ris/%2.jpg; його пропущено</translation>
+    </message>
+    <message>
+        <source>there is neither Ris/vopruk.txt nor Ris/voprru.txt in %1</source>
+        <translation>у %1 немає ні Ris/vopruk.txt, ні Ris/voprru.txt</translation>
+    </message>
+    <message>
+        <source>%1 exists already and may hold your corrections: remove it, or name another file with --output</source>
+        <translation>%1 уже існує й може містити ваші виправлення: видаліть його або вкажіть інший файл через --output</translation>
+    </message>
+    <message numerus="yes">
+        <source>wrote %1: %n question, %2 with the text their picture carries, %3 read by OCR, %4 without text</source>
+        <translation>
+            <numerusform>записано %1: %n питання; з них %2 з текстом, який містить малюнок, %3 розпізнано OCR, %4 без тексту</numerusform>
+            <numerusform>записано %1: %n питання; з них %2 з текстом, який містить малюнок, %3 розпізнано OCR, %4 без тексту</numerusform>
+            <numerusform>записано %1: %n питань; з них %2 з текстом, який містить малюнок, %3 розпізнано OCR, %4 без тексту</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>wrote %1: %n questions, %2 with the text their picture carries, %3 read by OCR, %4 without text</source>
+        <translation>
+            <numerusform>записано %1: %n питання; з них %2 з текстом, який містить малюнок, %3 розпізнано OCR, %4 без тексту</numerusform>
+            <numerusform>записано %1: %n питання; з них %2 з текстом, який містить малюнок, %3 розпізнано OCR, %4 без тексту</numerusform>
+            <numerusform>записано %1: %n питань; з них %2 з текстом, який містить малюнок, %3 розпізнано OCR, %4 без тексту</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the questions whose pictures carry no text are left for you to write</source>
+        <translation>%1: питання, малюнки яких не містять тексту, лишено вам, щоб ви їх написали</translation>
+    </message>
+    <message>
+        <source>Correct the texts, then store them with: velmor-quiz describe --apply %1 %2</source>
+        <translation>Виправте тексти, а потім збережіть їх командою: velmor-quiz describe --apply %1 %2</translation>
+    </message>
+    <message>
+        <source>what was written does not read back the same</source>
+        <translation>записане не читається назад таким самим</translation>
+    </message>
+    <message>
+        <source>its segments are not as a JPEG picture&apos;s should be</source>
+        <translation>його сегменти не такі, якими мають бути в малюнку JPEG</translation>
+    </message>
+    <message>
+        <source>%1 has more than %2 MB; a file of question texts is far smaller</source>
+        <translation>%1 має понад %2 МБ; файл із текстами питань набагато менший</translation>
+    </message>
+    <message>
+        <source>the line is not UTF-8 text: save the file as UTF-8 (in Notepad: Save as, Encoding UTF-8)</source>
+        <translation>рядок не є текстом UTF-8: збережіть файл як UTF-8 (у Блокноті: Зберегти як, Кодування UTF-8)</translation>
+    </message>
+    <message>
+        <source>text before the first picture name: a question begins with a line [NAME]</source>
+        <translation>текст перед першою назвою малюнка: питання починається рядком [НАЗВА]</translation>
+    </message>
+    <message>
+        <source>%1 again: its text is at line %2 already</source>
+        <translation>%1 ще раз: його текст уже є в рядку %2</translation>
+    </message>
+    <message>
+        <source>%1 holds a character that no picture name of the quiz can hold (names are Windows-1251 text)</source>
+        <translation>%1 містить символ, якого не може бути в жодній назві малюнка вікторини (назви — це текст Windows-1251)</translation>
+    </message>
+    <message>
+        <source>%1: the folder has no picture Ris/%2.jpg; write the name as the question file has it</source>
+        <translation>%1: у теці немає малюнка Ris/%2.jpg; напишіть назву так, як вона стоїть у файлі питань</translation>
+    </message>
+    <message>
+        <source>no picture was changed</source>
+        <translation>жоден малюнок не змінено</translation>
+    </message>
+    <message>
+        <source>%1: skipped, its text is empty</source>
+        <translation>%1: пропущено, його текст порожній</translation>
+    </message>
+    <message>
+        <source>cannot store the text in %1: %2</source>
+        <translation>не вдається зберегти текст у %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: stored</source>
+        <translation>%1: збережено</translation>
+    </message>
+    <message>
+        <source>%1: unchanged, it carries this text already</source>
+        <translation>%1: без змін, він уже містить цей текст</translation>
+    </message>
+    <message>
+        <source>%1 stored, %2 unchanged, %3 skipped, %4 failed</source>
+        <translation>збережено: %1, без змін: %2, пропущено: %3, не вдалося: %4</translation>
+    </message>
+    <message>
+        <source>%1 stored, %2 unchanged, %3 skipped</source>
+        <translation>збережено: %1, без змін: %2, пропущено: %3</translation>
+    </message>
+    <message>
+        <source>Tesseract has no data for the language &quot;%1&quot; (on Debian: apt install tesseract-ocr-%1)</source>
+        <translation>Tesseract не має даних для мови &quot;%1&quot; (у Debian: apt install tesseract-ocr-%1)</translation>
+    </message>
+    <message>
+        <source>Tesseract could not read the picture</source>
+        <translation>Tesseract не зміг прочитати малюнок</translation>
+    </message>
+    <message>
+        <source>OCR is not available in this build of velmor-quiz (it was built without Tesseract)</source>
+        <translation>OCR недоступне в цій збірці velmor-quiz (її зібрано без Tesseract)</translation>
+    </message>
 </context>
 </TS>

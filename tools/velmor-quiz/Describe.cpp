@@ -16,6 +16,7 @@
 #else
 #include <cstdio>
 #endif
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,9 +36,11 @@ const char kDefaultName[] = "questions-described.txt";
 // The largest file of texts read: 255 questions in each of two languages, each up to a
 // segment's 64 KB, is 32 MB.
 constexpr long long kMaxFileBytes = 32LL * 1024 * 1024;
-const char kCarried[] = "# the picture carries this text already";
-const char kRead[] = "# read from the picture by OCR: check every word";
-const char kNone[] = "# no text: write the question here";
+// The comments of the file written, in the teacher's language (Comment).
+const char kCarried[] = QT_TRANSLATE_NOOP("velmor-quiz", "# the picture carries this text already");
+const char kRead[] =
+    QT_TRANSLATE_NOOP("velmor-quiz", "# read from the picture by OCR: check every word");
+const char kNone[] = QT_TRANSLATE_NOOP("velmor-quiz", "# no text: write the question here");
 
 #ifdef _WIN32
 const char kLineEnd[] = "\r\n";
@@ -77,9 +80,21 @@ private:
   bool FEntered = false;
 };
 
+QString Q(const std::string& Text) { return QString::fromStdString(Text); }
+
+QByteArray Comment(const char* Text) {
+  return QCoreApplication::translate("velmor-quiz", Text).toUtf8();
+}
+
 std::string NoRis(const std::string& Folder) {
-  return "velmor-quiz: there is no folder " + Folder +
-         "/Ris: a quiz folder holds its questions and pictures in Ris\n";
+  return "velmor-quiz: " +
+         QCoreApplication::translate(
+             "velmor-quiz",
+             "there is no folder %1/Ris: a quiz folder holds its questions and "
+             "pictures in Ris")
+             .arg(Q(Folder))
+             .toStdString() +
+         "\n";
 }
 
 // The picture names of a question file in the order the quiz asks them, up to the first empty
@@ -106,7 +121,8 @@ std::optional<QByteArray> ReadPicture(const std::string& Path, std::string& Why)
     return std::nullopt;
   }
   if (bytes->isEmpty() && size > 0) {
-    Why = "the file is larger than the quiz reads";
+    Why = QCoreApplication::translate("velmor-quiz", "the file is larger than the quiz reads")
+              .toStdString();
     return std::nullopt;
   }
   return bytes;
@@ -122,7 +138,8 @@ std::string Problem(const Exception& Error) {
   return Win1251ToUnicode(Error.Message()).toStdString();
 }
 
-const char kHeader[] =
+const char kHeader[] = QT_TRANSLATE_NOOP(
+    "velmor-quiz",
     "# The questions of this quiz, one for each picture, for a screen reader to read out.\n"
     "# A line [NAME] begins a question: NAME is its picture's name, as in the question file\n"
     "# (Ris/NAME.jpg). The lines below it, up to the next [NAME], are the question's text, as\n"
@@ -130,7 +147,7 @@ const char kHeader[] =
     "# default), and store the texts in the pictures with\n"
     "#     velmor-quiz describe --apply THIS-FILE QUIZ-FOLDER\n"
     "# A question left without text is skipped: its picture keeps what it has. Lines that begin\n"
-    "# with \"#\", like these, are comments; blank lines do not matter.\n";
+    "# with \"#\", like these, are comments; blank lines do not matter.\n");
 
 }  // namespace
 
@@ -145,8 +162,12 @@ int DescribeFolder(const std::string& Folder, const std::string& Output, std::os
     return 2;
   }
   TPictureReader reader;
-  std::string ocrProblem = TPictureReader::Available() ? "" : "OCR is not available in this build";
-  QByteArray text(kHeader);
+  std::string ocrProblem =
+      TPictureReader::Available()
+          ? ""
+          : QCoreApplication::translate("velmor-quiz", "OCR is not available in this build")
+                .toStdString();
+  QByteArray text = Comment(kHeader);
   std::set<std::string> listed;
   int questions = 0, carried = 0, read = 0, without = 0;
   bool anyFile = false;
@@ -159,7 +180,11 @@ int DescribeFolder(const std::string& Folder, const std::string& Output, std::os
     try {
       names = PictureNames(language.File);
     } catch (const Exception& error) {
-      err << "velmor-quiz: cannot read " << language.File << ": " << Problem(error) << "\n";
+      err << "velmor-quiz: "
+          << QCoreApplication::translate("velmor-quiz", "cannot read %1: %2")
+                 .arg(Q(language.File), Q(Problem(error)))
+                 .toStdString()
+          << "\n";
       return 2;
     }
     for (const std::string& name : names) {
@@ -169,10 +194,16 @@ int DescribeFolder(const std::string& Folder, const std::string& Output, std::os
       const std::string path = PicturePath(name);
       text += "\n";
       if (path.empty()) {
-        text += "# [" + shownName.toUtf8() + "]: there is no picture Ris/" + shownName.toUtf8() +
-                ".jpg\n";
-        err << "velmor-quiz: " << language.File << ": there is no picture Ris/"
-            << shownName.toStdString() << ".jpg; it is left out\n";
+        text += QCoreApplication::translate("velmor-quiz", "# [%1]: there is no picture Ris/%1.jpg")
+                    .arg(shownName)
+                    .toUtf8() +
+                "\n";
+        err << "velmor-quiz: "
+            << QCoreApplication::translate("velmor-quiz",
+                                           "%1: there is no picture Ris/%2.jpg; it is left out")
+                   .arg(Q(language.File), shownName)
+                   .toStdString()
+            << "\n";
         continue;
       }
       text += "[" + shownName.toUtf8() + "]\n";
@@ -192,13 +223,17 @@ int DescribeFolder(const std::string& Folder, const std::string& Output, std::os
         info.reset();
       }
       if (!info) {
-        err << "velmor-quiz: cannot read " << Shown(PathText(path)) << ": " << why << "\n";
-        text += QByteArray(kNone) + "\n";
+        err << "velmor-quiz: "
+            << QCoreApplication::translate("velmor-quiz", "cannot read %1: %2")
+                   .arg(Q(Shown(PathText(path))), Q(why))
+                   .toStdString()
+            << "\n";
+        text += Comment(kNone) + "\n";
         ++without;
         continue;
       }
       if (!info->QuestionText.empty()) {
-        text += QByteArray(kCarried) + "\n" + QByteArray::fromStdString(info->QuestionText) + "\n";
+        text += Comment(kCarried) + "\n" + QByteArray::fromStdString(info->QuestionText) + "\n";
         ++carried;
         continue;
       }
@@ -212,37 +247,69 @@ int DescribeFolder(const std::string& Folder, const std::string& Output, std::os
       }
       if (found && !found->isEmpty()) {
         // The picture wraps the question's lines to fit; read back, they are one text.
-        text += QByteArray(kRead) + "\n" + QString(*found).replace('\n', ' ').toUtf8() + "\n";
+        text += Comment(kRead) + "\n" + QString(*found).replace('\n', ' ').toUtf8() + "\n";
         ++read;
       } else {
-        text += QByteArray(kNone) + "\n";
+        text += Comment(kNone) + "\n";
         ++without;
       }
     }
   }
   if (!anyFile) {
-    err << "velmor-quiz: there is neither Ris/vopruk.txt nor Ris/voprru.txt in " << Folder << "\n";
+    err << "velmor-quiz: "
+        << QCoreApplication::translate("velmor-quiz",
+                                       "there is neither Ris/vopruk.txt nor Ris/voprru.txt in %1")
+               .arg(Q(Folder))
+               .toStdString()
+        << "\n";
     return 2;
   }
   if (QByteArrayView(kLineEnd) != "\n") text.replace("\n", kLineEnd);
   if (const int error = WriteNewFile(output, text)) {
     if (QFileInfo::exists(output))
-      err << "velmor-quiz: " << Shown(output)
-          << " exists already and may hold your corrections: remove it, or name another file "
-             "with --output\n";
+      err << "velmor-quiz: "
+          << QCoreApplication::translate(
+                 "velmor-quiz",
+                 "%1 exists already and may hold your corrections: remove it, "
+                 "or name another file with --output")
+                 .arg(Q(Shown(output)))
+                 .toStdString()
+          << "\n";
     else
       err << "velmor-quiz: " << WriteProblem(error, output) << "\n";
     return 2;
   }
-  out << "wrote " << Shown(output) << ": " << questions
-      << (questions == 1 ? " question, " : " questions, ") << carried
-      << " with the text their picture carries, " << read << " read by OCR, " << without
-      << " without text\n";
+  // Two texts for the English forms of the count of questions; the translations count in their own.
+  out << (questions == 1
+              ? QCoreApplication::translate("velmor-quiz",
+                                            "wrote %1: %n question, %2 with the text their picture "
+                                            "carries, %3 read by OCR, %4 without text",
+                                            nullptr, questions)
+              : QCoreApplication::translate(
+                    "velmor-quiz",
+                    "wrote %1: %n questions, %2 with the text their picture "
+                    "carries, %3 read by OCR, %4 without text",
+                    nullptr, questions))
+             .arg(Q(Shown(output)), QString::number(carried), QString::number(read),
+                  QString::number(without))
+             .toStdString()
+      << "\n";
   if (!ocrProblem.empty() && (read + without) > 0)
-    out << "velmor-quiz: " << ocrProblem
-        << ": the questions whose pictures carry no text are left for you to write\n";
-  out << "Correct the texts, then store them with: velmor-quiz describe --apply " << Shown(output)
-      << " " << Folder << "\n";
+    out << "velmor-quiz: "
+        << QCoreApplication::translate(
+               "velmor-quiz",
+               "%1: the questions whose pictures carry no text are left for you "
+               "to write")
+               .arg(Q(ocrProblem))
+               .toStdString()
+        << "\n";
+  out << QCoreApplication::translate(
+             "velmor-quiz",
+             "Correct the texts, then store them with: velmor-quiz describe "
+             "--apply %1 %2")
+             .arg(Q(Shown(output)), Q(Folder))
+             .toStdString()
+      << "\n";
   return 0;
 }
 
@@ -270,7 +337,9 @@ std::string Replace(const QString& Path, const QByteArray& Bytes) {
   const std::optional<QByteArray> back =
       ReadTeacherFile(PathBytes(temporary), kJPEGMaxFileBytes, size, error);
   std::string why;
-  if (!back || *back != Bytes) why = "what was written does not read back the same";
+  if (!back || *back != Bytes)
+    why = QCoreApplication::translate("velmor-quiz", "what was written does not read back the same")
+              .toStdString();
 #ifdef _WIN32
   if (why.empty() &&
       !MoveFileExW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(temporary).utf16()),
@@ -302,7 +371,9 @@ std::string StoreText(const std::string& Path, const QString& Text, bool& Change
     // The picture must read back as the quiz will read it, with its text.
     const std::string carried = Header(made).QuestionText;
     if (carried.empty() || !Text.toUtf8().startsWith(QByteArray::fromStdString(carried)))
-      return "its segments are not as a JPEG picture's should be";
+      return QCoreApplication::translate("velmor-quiz",
+                                         "its segments are not as a JPEG picture's should be")
+          .toStdString();
     Changed = made != *old;
     return Changed ? Replace(PathText(Path), made) : "";
   } catch (const Exception& error) {
@@ -318,17 +389,27 @@ int ApplyDescriptions(const std::string& File, const std::string& Folder, std::o
   int error = 0;
   const std::optional<QByteArray> bytes = ReadTeacherFile(File, kMaxFileBytes, size, error);
   if (!bytes) {
-    err << "velmor-quiz: cannot read " << File << ": " << SystemText(error) << "\n";
+    err << "velmor-quiz: "
+        << QCoreApplication::translate("velmor-quiz", "cannot read %1: %2")
+               .arg(Q(File), Q(SystemText(error)))
+               .toStdString()
+        << "\n";
     return 2;
   }
   if (bytes->isEmpty() && size > 0) {
-    err << "velmor-quiz: " << File << " has more than " << kMaxFileBytes / (1024 * 1024)
-        << " MB; a file of question texts is far smaller\n";
+    err << "velmor-quiz: "
+        << QCoreApplication::translate(
+               "velmor-quiz", "%1 has more than %2 MB; a file of question texts is far smaller")
+               .arg(Q(File), QString::number(kMaxFileBytes / (1024 * 1024)))
+               .toStdString()
+        << "\n";
     return 2;
   }
   std::vector<std::string> errors;
   const auto fail = [&](int line, const std::string& text) {
-    errors.push_back(File + ":" + std::to_string(line) + ": error: " + text);
+    errors.push_back(QCoreApplication::translate("velmor-quiz", "%1: error: %2")
+                         .arg(Q(File + ":" + std::to_string(line)), Q(text))
+                         .toStdString());
   };
   std::vector<TEntry> entries;
   QByteArray all = *bytes;
@@ -339,15 +420,20 @@ int ApplyDescriptions(const std::string& File, const std::string& Folder, std::o
     const QString line = QString(utf8(lines[i])).trimmed();
     if (utf8.hasError()) {
       fail(i + 1,
-           "the line is not UTF-8 text: save the file as UTF-8 (in Notepad: Save as, Encoding "
-           "UTF-8)");
+           QCoreApplication::translate("velmor-quiz",
+                                       "the line is not UTF-8 text: save the file as UTF-8 (in "
+                                       "Notepad: Save as, Encoding UTF-8)")
+               .toStdString());
       continue;
     }
     if (line.isEmpty() || line.startsWith('#')) continue;
     if (line.startsWith('[') && line.endsWith(']') && line.size() > 2) {
       entries.push_back({i + 1, line.mid(1, line.size() - 2), {}, {}});
     } else if (entries.empty()) {
-      fail(i + 1, "text before the first picture name: a question begins with a line [NAME]");
+      fail(i + 1, QCoreApplication::translate("velmor-quiz",
+                                              "text before the first picture name: a question "
+                                              "begins with a line [NAME]")
+                      .toStdString());
     } else {
       entries.back().Text << line;
     }
@@ -363,26 +449,35 @@ int ApplyDescriptions(const std::string& File, const std::string& Folder, std::o
     const std::string where = "[" + entry.Name.toStdString() + "]";
     const auto first = seen.emplace(entry.Name, entry.Line);
     if (!first.second) {
-      fail(entry.Line, where + " again: its text is at line " +
-                           std::to_string(first.first->second) + " already");
+      fail(entry.Line,
+           QCoreApplication::translate("velmor-quiz", "%1 again: its text is at line %2 already")
+               .arg(Q(where), QString::number(first.first->second))
+               .toStdString());
       continue;
     }
     const std::string name = UnicodeToWin1251(entry.Name);
     if (Win1251ToUnicode(name) != entry.Name) {
       fail(entry.Line,
-           where +
-               " holds a character that no picture name of the quiz can hold (names are "
-               "Windows-1251 text)");
+           QCoreApplication::translate("velmor-quiz",
+                                       "%1 holds a character that no picture name of the quiz can "
+                                       "hold (names are Windows-1251 text)")
+               .arg(Q(where))
+               .toStdString());
       continue;
     }
     entry.Path = PicturePath(name);
     if (entry.Path.empty())
-      fail(entry.Line, where + ": the folder has no picture Ris/" + entry.Name.toStdString() +
-                           ".jpg; write the name as the question file has it");
+      fail(entry.Line, QCoreApplication::translate("velmor-quiz",
+                                                   "%1: the folder has no picture Ris/%2.jpg; "
+                                                   "write the name as the question file has it")
+                           .arg(Q(where), entry.Name)
+                           .toStdString());
   }
   if (!errors.empty()) {
     for (const std::string& text : errors) err << text << "\n";
-    err << "velmor-quiz: no picture was changed\n";
+    err << "velmor-quiz: "
+        << QCoreApplication::translate("velmor-quiz", "no picture was changed").toStdString()
+        << "\n";
     return 1;
   }
 
@@ -390,26 +485,45 @@ int ApplyDescriptions(const std::string& File, const std::string& Folder, std::o
   for (const TEntry& entry : entries) {
     const std::string shown = Shown(PathText(entry.Path));
     if (entry.Text.isEmpty()) {
-      out << shown << ": skipped, its text is empty\n";
+      out << QCoreApplication::translate("velmor-quiz", "%1: skipped, its text is empty")
+                 .arg(Q(shown))
+                 .toStdString()
+          << "\n";
       ++skipped;
       continue;
     }
     bool changed = false;
     const std::string why = StoreText(entry.Path, entry.Text.join('\n'), changed);
     if (!why.empty()) {
-      err << File << ":" << entry.Line << ": error: cannot store the text in " << shown << ": "
-          << why << "\n";
+      err << QCoreApplication::translate("velmor-quiz", "%1: error: %2")
+                 .arg(Q(File + ":" + std::to_string(entry.Line)),
+                      QCoreApplication::translate("velmor-quiz", "cannot store the text in %1: %2")
+                          .arg(Q(shown), Q(why)))
+                 .toStdString()
+          << "\n";
       ++failed;
     } else if (changed) {
-      out << shown << ": stored\n";
+      out << QCoreApplication::translate("velmor-quiz", "%1: stored").arg(Q(shown)).toStdString()
+          << "\n";
       ++stored;
     } else {
-      out << shown << ": unchanged, it carries this text already\n";
+      out << QCoreApplication::translate("velmor-quiz",
+                                         "%1: unchanged, it carries this text already")
+                 .arg(Q(shown))
+                 .toStdString()
+          << "\n";
       ++unchanged;
     }
   }
-  out << stored << " stored, " << unchanged << " unchanged, " << skipped << " skipped";
-  if (failed > 0) out << ", " << failed << " failed";
-  out << "\n";
+  const QString stores = QString::number(stored), unchanges = QString::number(unchanged),
+                skips = QString::number(skipped);
+  out << (failed > 0
+              ? QCoreApplication::translate("velmor-quiz",
+                                            "%1 stored, %2 unchanged, %3 skipped, %4 failed")
+                    .arg(stores, unchanges, skips, QString::number(failed))
+              : QCoreApplication::translate("velmor-quiz", "%1 stored, %2 unchanged, %3 skipped")
+                    .arg(stores, unchanges, skips))
+             .toStdString()
+      << "\n";
   return failed > 0 ? 1 : 0;
 }

@@ -4,6 +4,7 @@
 #ifdef VELMOR_HAVE_TESSERACT
 
 #include <tesseract/baseapi.h>
+#include <QCoreApplication>
 #include <QStringList>
 #include <map>
 
@@ -37,8 +38,11 @@ std::optional<QString> TPictureReader::Read(const QImage& Picture, const char* L
   if (!engine) {
     auto made = std::make_unique<tesseract::TessBaseAPI>();
     if (made->Init(nullptr, Language) != 0) {
-      Why = std::string("Tesseract has no data for the language \"") + Language +
-            "\" (on Debian: apt install tesseract-ocr-" + Language + ")";
+      Why = QCoreApplication::translate("velmor-quiz",
+                                        "Tesseract has no data for the language \"%1\" (on Debian: "
+                                        "apt install tesseract-ocr-%1)")
+                .arg(QString::fromLatin1(Language))
+                .toStdString();
       FEngines->ByLanguage.erase(Language);
       return std::nullopt;
     }
@@ -54,7 +58,8 @@ std::optional<QString> TPictureReader::Read(const QImage& Picture, const char* L
   const std::unique_ptr<char[]> text(engine->GetUTF8Text());
   engine->Clear();
   if (!text) {
-    Why = "Tesseract could not read the picture";
+    Why = QCoreApplication::translate("velmor-quiz", "Tesseract could not read the picture")
+              .toStdString();
     return std::nullopt;
   }
   QStringList lines;
@@ -75,7 +80,10 @@ TPictureReader::~TPictureReader() = default;
 bool TPictureReader::Available() { return false; }
 
 std::optional<QString> TPictureReader::Read(const QImage&, const char*, std::string& Why) {
-  Why = "OCR is not available in this build of velmor-quiz (it was built without Tesseract)";
+  Why = QCoreApplication::translate("velmor-quiz",
+                                    "OCR is not available in this build of velmor-quiz (it was "
+                                    "built without Tesseract)")
+            .toStdString();
   return std::nullopt;
 }
 
