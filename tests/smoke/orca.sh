@@ -19,7 +19,10 @@ if [ -z "${VELMOR_PRIVATE_BUS:-}" ]; then
     echo "skip: dbus or at-spi2-core is not installed (scripts/setup --tests installs them)"
     exit 77
   fi
-  exec env VELMOR_PRIVATE_BUS=1 dbus-run-session -- bash "$0" "$@"
+  # The accessibility bus puts its socket in the runtime folder of the bus that starts it, or
+  # else in the home folder, where other sessions' buses come and go: a private one it is.
+  runtime=$(mktemp -d "${TMPDIR:-/tmp}/velmor-a11y.XXXXXX")
+  exec env VELMOR_PRIVATE_BUS=1 XDG_RUNTIME_DIR="$runtime" dbus-run-session -- bash "$0" "$@"
 fi
 
 VELMOR=$1 XWINDOW=$2 QUIZTOOL=$3 SOURCE=$4 WORK=$(realpath -m "$5")

@@ -12,7 +12,10 @@ if [ -z "${VELMOR_PRIVATE_BUS:-}" ]; then
     echo "skip: dbus-run-session is not installed (scripts/setup --tests installs dbus)"
     exit 77
   fi
-  exec env VELMOR_PRIVATE_BUS=1 dbus-run-session -- bash "$0" "$@"
+  # The accessibility bus puts its socket in the runtime folder of the bus that starts it, or
+  # else in the home folder, where other sessions' buses come and go: a private one it is.
+  runtime=$(mktemp -d "${TMPDIR:-/tmp}/velmor-a11y.XXXXXX")
+  exec env VELMOR_PRIVATE_BUS=1 XDG_RUNTIME_DIR="$runtime" dbus-run-session -- bash "$0" "$@"
 fi
 
 VELMOR=$1 XWINDOW=$2 SAMPLE=$3 WORK=$4
