@@ -36,6 +36,10 @@ std::string GradeText(uint8_t RightCount, uint8_t QuestionTotal) {
   return std::to_string(RoundQuotient(int64_t(RightCount) * 10, QuestionTotal));
 }
 
+bool IsRightAnswer(const std::string& Caption, const std::string& Right) {
+  return Caption == Right;
+}
+
 std::array<int, 5> ShuffleOrder(const std::function<int(int)>& Draw) {
   std::array<int, 5> order{};
   for (int k = 0; k < 4; ++k) {

@@ -19,6 +19,9 @@ std::optional<std::string> RankText(uint8_t ScaledScore, const std::string& Rank
 // The final grade's caption.
 std::string GradeText(uint8_t RightCount, uint8_t QuestionTotal);
 
+// Whether an answer button's caption is the right answer: byte for byte, "&" included.
+bool IsRightAnswer(const std::string& Caption, const std::string& Right);
+
 // A random order of the five answers by rejection: draw(6) gives 0 ... 5; each position takes
 // the first draw that is neither 0 nor already taken, the last one takes what is left.
 std::array<int, 5> ShuffleOrder(const std::function<int(int)>& Draw);

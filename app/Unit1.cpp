@@ -298,30 +298,34 @@ void TForm1::xpButtonClick(TCustomControl* Sender) {
     xpButton1->SetEnabled(true);
     xpButton1->SetFocus();
   }
-  if (!QuizState.AnswerPending) return;
+  if (QuizState.AnswerPending) JudgeAnswer(clicked);
+}
 
+void TForm1::JudgeAnswer(TxpButton* Clicked) {
   --QuizState.Remaining;
   const std::string& right = QuizState.Answer(1);
+  const bool isRight = IsRightAnswer(Clicked->Caption(), right);
   // The verdict is what a screen reader reads with the next-question button, which now holds
   // the focus; each judged button keeps its part until the next question.
   const TSpokenTexts spoken = Spoken(xpCheckBox2);
-  SetAccessibleDescription(xpButton1, spoken.Verdict(clicked->Caption() == right, right));
-  if (clicked->Caption() == right) {
+  SetAccessibleDescription(xpButton1, spoken.Verdict(isRight, right));
+  if (isRight) {
     ++QuizState.RightCount;
-    clicked->Font().Color = clLime;
+    Clicked->Font().Color = clLime;
     ProgressBar1->StepIt();
     Panel2->SetCaption(Decimal(QuizState.RightCount));
-    SetAccessibleDescription(clicked, spoken.ChosenRight());
+    SetAccessibleDescription(Clicked, spoken.ChosenRight());
   } else {
-    clicked->Font().Color = clRed;
+    Clicked->Font().Color = clRed;
     ++QuizState.WrongCount;
     ProgressBar2->StepIt();
     Panel3->SetCaption(Decimal(QuizState.WrongCount));
     for (TxpButton* button : AnswerButtons()) {
-      if (button->Caption() == right) button->Font().Color = clGreen;
-      if (button->Caption() == right) SetAccessibleDescription(button, spoken.MissedRight());
+      if (!IsRightAnswer(button->Caption(), right)) continue;
+      button->Font().Color = clGreen;
+      SetAccessibleDescription(button, spoken.MissedRight());
     }
-    SetAccessibleDescription(clicked, spoken.ChosenWrong());
+    SetAccessibleDescription(Clicked, spoken.ChosenWrong());
   }
   QuizState.AnswerPending = false;
   UpdateSpokenNames();

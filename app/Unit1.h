@@ -63,6 +63,8 @@ private:
   void AskQuestion(const std::string& PictureName);
   void LoadQuestionPicture(const std::string& PictureName);
   void ShowGrade();
+  // Counts, colours and moves a bar for the answer clicked.
+  void JudgeAnswer(TxpButton* Clicked);
 
   // What a screen reader reads for the counters and bars, in the quiz's language.
   void UpdateSpokenNames();
