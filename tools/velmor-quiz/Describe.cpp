@@ -33,6 +33,9 @@
 namespace {
 
 const char kDefaultName[] = "questions-described.txt";
+// The longest side a picture is read at by OCR: a photo of a page shows its text at that size,
+// and the largest photo at full size would take 800 MB.
+constexpr int kLargestSide = 4096;
 // The largest file of texts read: 255 questions in each of two languages, each up to a
 // segment's 64 KB, is 32 MB.
 constexpr long long kMaxFileBytes = 32LL * 1024 * 1024;
@@ -214,9 +217,12 @@ int DescribeFolder(const std::string& Folder, const std::string& Output, std::os
       try {
         if (bytes) {
           info = Header(*bytes);
+          QSize size(info->Width, info->Height);
+          if (size.width() > kLargestSide || size.height() > kLargestSide)
+            size.scale(kLargestSide, kLargestSide, Qt::KeepAspectRatio);
           if (info->QuestionText.empty() && TPictureReader::Available())
             pixels = DecodeJPEG(reinterpret_cast<const unsigned char*>(bytes->constData()),
-                                static_cast<size_t>(bytes->size()), info->Width, info->Height);
+                                static_cast<size_t>(bytes->size()), size.width(), size.height());
         }
       } catch (const Exception& error) {
         why = Problem(error);
