@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Ocr.h"
 
+#include <QCoreApplication>
+
 #ifdef VELMOR_HAVE_TESSERACT
 
 #include <tesseract/baseapi.h>
-#include <QCoreApplication>
 #include <QStringList>
 #include <map>
 
