@@ -751,5 +751,9 @@ describe  writes a text file (default FOLDER/questions-described.txt) with each 
         <source>OCR is not available in this build of velmor-quiz (it was built without Tesseract)</source>
         <translation>OCR is not available in this build of velmor-quiz (it was built without Tesseract)</translation>
     </message>
+    <message>
+        <source>The quiz in %1</source>
+        <translation>The quiz in %1</translation>
+    </message>
 </context>
 </TS>

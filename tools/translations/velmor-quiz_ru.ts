@@ -774,5 +774,9 @@ describe  записывает текстовый файл (по умолчан�
         <source>OCR is not available in this build of velmor-quiz (it was built without Tesseract)</source>
         <translation>OCR недоступно в этой сборке velmor-quiz (она собрана без Tesseract)</translation>
     </message>
+    <message>
+        <source>The quiz in %1</source>
+        <translation>Викторина в %1</translation>
+    </message>
 </context>
 </TS>

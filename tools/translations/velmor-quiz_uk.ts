@@ -774,5 +774,9 @@ describe  записує текстовий файл (типово ТЕКА/ques
         <source>OCR is not available in this build of velmor-quiz (it was built without Tesseract)</source>
         <translation>OCR недоступне в цій збірці velmor-quiz (її зібрано без Tesseract)</translation>
     </message>
+    <message>
+        <source>The quiz in %1</source>
+        <translation>Вікторина в %1</translation>
+    </message>
 </context>
 </TS>

@@ -643,7 +643,7 @@ void TMaker::WriteLauncher(const QString& folder) {
       DesktopValue("Velmor: " + QFileInfo(absolute).fileName()) +
       "\n"
       "Comment=" +
-      DesktopValue("The quiz in " + absolute) +
+      DesktopValue(QCoreApplication::translate("velmor-quiz", "The quiz in %1").arg(absolute)) +
       "\n"
       "Exec=" +
       ExecArgument(program) +
