@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>none that the quiz reads</source>
-        <translation>такого, которое викторина прочтёт, нет</translation>
+        <translation>(викторина не может его прочитать)</translation>
     </message>
     <message>
         <source>%1: playable, %2, count %3, %4, %5</source>

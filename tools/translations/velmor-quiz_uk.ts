@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>none that the quiz reads</source>
-        <translation>такої, яку вікторина прочитає, немає</translation>
+        <translation>(вікторина не може її прочитати)</translation>
     </message>
     <message>
         <source>%1: playable, %2, count %3, %4, %5</source>
