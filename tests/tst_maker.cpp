@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -91,10 +92,13 @@ bool WriteUtf8(const QString& Path, const QString& Text) {
 }
 
 // Saves as editors that write a new file and rename it over the old one do.
+// QSaveFile does it as the system does it: rename(2) on Linux, a replacing move on Windows, where
+// a plain rename over an existing file fails.
 bool WriteByRename(const QString& Path, const QString& Text) {
-  const QString temporary = Path + ".new";
-  return WriteUtf8(temporary, Text) && std::rename(QFile::encodeName(temporary).constData(),
-                                                   QFile::encodeName(Path).constData()) == 0;
+  QSaveFile file(Path);
+  file.setDirectWriteFallback(false);
+  return file.open(QIODevice::WriteOnly) && file.write(Text.toUtf8()) == Text.toUtf8().size() &&
+         file.commit();
 }
 
 struct TCheckRun {
