@@ -19,11 +19,6 @@ namespace {
 
 const QByteArray kPrefix = "velmor-question: ";
 
-QByteArray ReadBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 bool WriteBytes(const QString& path, const QByteArray& bytes) {
   return WriteFileBytes(path, bytes.toStdString());
 }

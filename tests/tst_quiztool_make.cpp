@@ -54,11 +54,6 @@ std::optional<TFileStamp> StampOf(const QString& path) {
 #endif
 }
 
-QByteArray ReadBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 bool WriteText(const QString& path, const QByteArray& utf8) {
   return WriteFileBytes(path, utf8.toStdString());
 }

@@ -20,11 +20,6 @@
 
 namespace {
 
-QByteArray ReadBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 bool WriteText(const QString& path, const QByteArray& bytes) {
   return WriteFileBytes(path, bytes.toStdString());
 }

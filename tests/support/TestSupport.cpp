@@ -29,6 +29,11 @@ bool WriteFileBytes(const QString& path, const std::string& bytes) {
          static_cast<qint64>(bytes.size());
 }
 
+QByteArray ReadBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QString PrintedText(const QByteArray& bytes) {
   QString text = QString::fromUtf8(bytes);
 #ifdef _WIN32

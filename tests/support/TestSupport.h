@@ -31,6 +31,8 @@ QString TestDataPath(const QString& name);
 
 // Writes bytes to a file, creating its folder; returns false when that fails.
 bool WriteFileBytes(const QString& path, const std::string& bytes);
+// The bytes of a file; empty when it cannot be read.
+QByteArray ReadBytes(const QString& path);
 
 // What a program printed, read as UTF-8 with LF line ends: a Windows console program ends its
 // lines with CR LF.
