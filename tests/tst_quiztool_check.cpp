@@ -199,6 +199,11 @@ void TestQuizToolCheck::findings_data() {
   QTest::newRow("Cyrillic picture name in a subfolder")
       << TFiles{{uk, "1\r\n" + CleanBlock("tema\\" + kKyiv)}, {"Ris/tema/Київ.jpg", Jpeg(227, 209)}}
       << TExpectedList{} << "";
+  // A note names the picture by its file name as the teacher sees it, not by its UTF-8 bytes
+  // read as Windows-1251.
+  QTest::newRow("Cyrillic picture without its question's text")
+      << TFiles{{uk, "1\r\n" + CleanBlock(kKyiv)}, {"Ris/Київ.jpg", Jpeg(227, 209)}}
+      << TExpectedList{} << "Ris/Київ.jpg carries no text";
   QTest::newRow("trailing blank in a picture name")
       << TFiles{{uk, "1\r\n" + CleanBlock("q1 ")}, {"Ris/q1 .jpg", Jpeg(227, 209)}}
       << TExpectedList{{uk, 2, "picture-name-blanks"}} << "";

@@ -47,6 +47,14 @@ constexpr TLanguage kLanguages[] = {{"Ris/vopruk.txt", "Uk", "Ris/voprru.txt"},
 
 std::string Utf8(const std::string& win1251) { return Win1251ToUnicode(win1251).toStdString(); }
 
+// A picture's path as the teacher reads it. File names are UTF-8 (on Windows always, on Linux
+// as a folder copied from Windows has them); a Linux name in the question file's own
+// Windows-1251 bytes is shown as that text.
+std::string PathText(const std::string& path) {
+  const QByteArray bytes = QByteArray::fromStdString(path);
+  return QString::fromUtf8(bytes).toUtf8() == bytes ? path : PathText(path);
+}
+
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 // A text of the file as the pupil reads it, in quotation marks; a very long one by its
@@ -576,11 +584,12 @@ void TChecker::CheckPicture(int line, int question, const std::string& name) {
   }
   const TPictureResult& picture = Picture(path);
   if (picture.LoadError) {
-    Add(line, question, TSeverity::Error, "picture-jpeg", Utf8(path) + ": " + *picture.LoadError);
+    Add(line, question, TSeverity::Error, "picture-jpeg",
+        PathText(path) + ": " + *picture.LoadError);
     return;
   }
   if (picture.Cut)
-    Add(line, question, TSeverity::Error, "picture-cut", Utf8(path) + ": " + *picture.Cut);
+    Add(line, question, TSeverity::Error, "picture-cut", PathText(path) + ": " + *picture.Cut);
   if (!picture.HasQuestionText)
     Add(line, question, TSeverity::Note, "no-question-text",
         QCoreApplication::translate("velmor-quiz",
@@ -588,11 +597,11 @@ void TChecker::CheckPicture(int line, int question, const std::string& name) {
                                     "say which question it is (\"Питання 3 з 16\"), not read it; "
                                     "\"velmor-quiz make\" stores the text in the pictures it "
                                     "makes")
-            .arg(Q(Utf8(path)))
+            .arg(Q(PathText(path)))
             .toStdString());
   if (picture.Rotated)
     Add(line, question, TSeverity::Warning, "exif",
-        Q(picture.Rotation).arg(Q(Utf8(path))).toStdString());
+        Q(picture.Rotation).arg(Q(PathText(path))).toStdString());
   const double ratio =
       (double(picture.Width) / picture.Height) / (double(kPictureWidth) / kPictureHeight);
   if (ratio > kProportionTolerance || ratio < 1 / kProportionTolerance) {
@@ -604,7 +613,7 @@ void TChecker::CheckPicture(int line, int question, const std::string& name) {
                    : QCoreApplication::translate("velmor-quiz",
                                                  "%1 is %2 × %3: the quiz stretches it to 227 × "
                                                  "209, squashing it from top to bottom by %4%"))
-            .arg(Q(Utf8(path)), QString::number(picture.Width), QString::number(picture.Height),
+            .arg(Q(PathText(path)), QString::number(picture.Width), QString::number(picture.Height),
                  QString::number(percent))
             .toStdString());
   }
