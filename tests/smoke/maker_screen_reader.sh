@@ -35,6 +35,9 @@ rm -rf "$WORK"
 mkdir -p "$WORK/runtime"
 chmod 700 "$WORK/runtime"
 export XDG_RUNTIME_DIR="$WORK/runtime"
+# Under AddressSanitizer its strict string checks stop the X keyboard library while it reads
+# the key map (as in xsession.sh): that check is off for this X client; every other check stays.
+if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"; fi
 
 # Line 2: a character the quiz's code page lacks, at column 8; line 8: a question with one
 # wrong answer.

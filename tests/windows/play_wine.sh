@@ -422,10 +422,19 @@ for codepage in 1252 1251; do
   quiz_tool "$codepage" "check-handmade-cp$codepage" check handmade
   log=$WORK/check-handmade-cp$codepage.log
   [ "$STATUS" -eq 0 ] || fail "cp$codepage: velmor-quiz.exe check on the hand-made quiz exited $STATUS: $(cat "$log")"
-  grep -q '^Ris/vopruk.txt: playable, 3 questions, count \$3, 0 errors, 0 warnings' "$log" ||
-    fail "cp$codepage: velmor-quiz.exe check does not find the hand-made quiz playable as it is: $(cat "$log")"
+  # Under the Ukrainian locale (code page 1251) the tool speaks the teacher's language.
+  if [ "$codepage" = 1251 ]; then
+    summary='Ris/vopruk.txt: можна грати, 3 питання, кількість $3, 0 помилок, 0 попереджень'
+  else
+    summary='Ris/vopruk.txt: playable, 3 questions, count $3, 0 errors, 0 warnings'
+  fi
+  grep -qxF "$summary" <(tr -d '\r' <"$log") ||
+    fail "cp$codepage: velmor-quiz.exe check does not say '$summary' of the hand-made quiz: $(cat "$log")"
+  # Picture names read from Windows-1251 show as the file names they are.
+  grep -qF 'Ris/питання.jpg' "$log" ||
+    fail "cp$codepage: velmor-quiz.exe check does not name the picture Ris/питання.jpg: $(cat "$log")"
 done
-ok "velmor-quiz.exe check finds the hand-made quiz playable, 3 questions, count \$3, under cp1252 and cp1251"
+ok "velmor-quiz.exe check finds the hand-made quiz playable, 3 questions, count \$3, in English under cp1252 and in Ukrainian under cp1251"
 
 # A teacher's source, UTF-8: two questions.
 printf '%s\n' '# Geography' '? Яка столиця України?' '+ Київ' '- Львів' '- Одеса' '- Харків' \
