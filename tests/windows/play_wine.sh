@@ -47,7 +47,12 @@ export WINEDLLOVERRIDES="mscoree=d;mshtml=d;winemenubuilder.exe=d"
 WINEBOOT_PID=$!
 
 # The session script's clean-up also ends every Wine process of the prefix.
-session_cleanup_more() { wineserver -k 2>/dev/null || true; }
+# The prefix's server is ended, and waited for, so that the next Wine program starts a fresh one
+# rather than meeting one on its way out.
+session_cleanup_more() {
+  wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
+}
 WORK=$TOP
 # shellcheck source=SCRIPTDIR/../smoke/xsession.sh
 source "$HERE/../smoke/xsession.sh"
@@ -413,9 +418,17 @@ quiz_tool() {
   local log=$2
   locale_for "$1"
   shift 2
-  STATUS=0
-  (cd "$WORK" && env -u DISPLAY "${LOCALE_ENV[@]}" wine "$QUIZTOOL" "$@") >"$WORK/$log.log" 2>&1 ||
-    STATUS=$?
+  local try
+  for try in 1 2; do
+    STATUS=0
+    (cd "$WORK" && env -u DISPLAY "${LOCALE_ENV[@]}" wine "$QUIZTOOL" "$@") >"$WORK/$log.log" 2>&1 ||
+      STATUS=$?
+    # The tool always prints what it did; a run that printed nothing at all never reached it
+    # (Wine could not start it), and is made once more.
+    [ "$STATUS" -ne 0 ] && [ ! -s "$WORK/$log.log" ] && [ "$try" -eq 1 ] || break
+    echo "Wine started velmor-quiz.exe $* without output and status $STATUS; once more"
+    wineserver -w 2>/dev/null || true
+  done
 }
 cp -r "$HANDMADE" "$WORK/handmade"
 for codepage in 1252 1251; do
