@@ -99,17 +99,11 @@ grab end "red=$PANEL1:$GRADE_RED" "face=$BUTTON1:$DISABLED_FACE"
 ok "the grade shows in the question area ($(count red) pixels of the grade's red)"
 # The grade: 11 for all right, else rights out of 10, a half to even. It is read from the
 # picture by drawing every grade there could be in the grade's font and taking the closest.
-if [ "$rights" -eq "$QUESTIONS" ]; then
-  grade=11
-else
-  grade=$((rights * 10 / QUESTIONS)) rest=$((rights * 10 % QUESTIONS * 2))
-  if ((rest > QUESTIONS || (rest == QUESTIONS && grade % 2 == 1))); then grade=$((grade + 1)); fi
-fi
-read -r shown mismatch < <("$XWINDOW" read "$WORK/end.png" "$GRADE_AREA:$GRADE_RED" \
-  "Liberation Serif" 96 0 1 2 3 4 5 6 7 8 9 10 11)
-[ "$shown" = "$grade" ] ||
-  fail "with $rights of $QUESTIONS right the grade should be $grade, end.png shows $shown"
-ok "with $rights of $QUESTIONS right the grade $grade shows ($mismatch pixels off its drawing)"
+grade=$(expected_grade "$rights" "$QUESTIONS")
+read_grade
+[ "$SHOWN" = "$grade" ] ||
+  fail "with $rights of $QUESTIONS right the grade should be $grade, end.png shows $SHOWN"
+ok "with $rights of $QUESTIONS right the grade $grade shows ($MISMATCH pixels off its drawing)"
 [ "$(count face)" -gt 1000 ] || fail "the next button is not disabled after the last question"
 ok "the next button is disabled for good"
 

@@ -194,6 +194,26 @@ diff_pictures() {
   GRABBED=$("$XWINDOW" diff "$WORK/$a.png" "$WORK/$b.png" "$@") || fail "could not compare"
 }
 
+# expected_grade <rights> <questions>: the grade the quiz must show, worked out here: 11 for all
+# right, else the rights out of 10, a half to the even neighbour.
+expected_grade() {
+  local rights=$1 questions=$2 grade rest
+  if [ "$rights" -eq "$questions" ]; then
+    echo 11
+    return
+  fi
+  grade=$((rights * 10 / questions)) rest=$((rights * 10 % questions * 2))
+  if ((rest > questions || (rest == questions && grade % 2 == 1))); then grade=$((grade + 1)); fi
+  echo "$grade"
+}
+
+# read_grade: the grade that $WORK/end.png shows in red, read by drawing each candidate in
+# Liberation Serif; sets SHOWN and MISMATCH (the pixels off the best candidate's drawing).
+read_grade() {
+  read -r SHOWN MISMATCH < <("$XWINDOW" read "$WORK/end.png" "$GRADE_AREA:$GRADE_RED" \
+    "Liberation Serif" 96 0 1 2 3 4 5 6 7 8 9 10 11)
+}
+
 click_at() { xdotool mousemove --window "$WINDOW" "$1" "$2" click 1; }
 
 program_ended() { ! running "$VELMOR_PID"; }

@@ -329,19 +329,12 @@ play() {
 
   AWAITED="the grade in red in the question area"
   await end grade_shows "face=$BUTTON1:$DISABLED_FACE" "red=$PANEL1:$GRADE_RED"
-  # The grade: 11 for all right, else rights out of 10, a half to even.
-  local grade rest shown mismatch
-  if [ "$rights" -eq "$QUESTIONS" ]; then
-    grade=11
-  else
-    grade=$((rights * 10 / QUESTIONS)) rest=$((rights * 10 % QUESTIONS * 2))
-    if ((rest > QUESTIONS || (rest == QUESTIONS && grade % 2 == 1))); then grade=$((grade + 1)); fi
-  fi
-  read -r shown mismatch < <("$XWINDOW" read "$WORK/end.png" "$GRADE_AREA:$GRADE_RED" \
-    "Liberation Serif" 96 0 1 2 3 4 5 6 7 8 9 10 11)
-  [ "$shown" = "$grade" ] ||
-    fail "cp$codepage: with $rights of $QUESTIONS right the grade should be $grade, end.png shows $shown"
-  ok "cp$codepage: with $rights of $QUESTIONS right the grade $grade shows in red ($mismatch pixels off its drawing)"
+  local grade
+  grade=$(expected_grade "$rights" "$QUESTIONS")
+  read_grade
+  [ "$SHOWN" = "$grade" ] ||
+    fail "cp$codepage: with $rights of $QUESTIONS right the grade should be $grade, end.png shows $SHOWN"
+  ok "cp$codepage: with $rights of $QUESTIONS right the grade $grade shows in red ($MISMATCH pixels off its drawing)"
 
   session_close
   session_cleanup
