@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/QuizRules.h"
 
+#include "app/QuizTexts.h"
 #include "platform/Exceptions.h"
 #include "platform/Win1251.h"
 
@@ -20,19 +21,23 @@ int64_t RoundQuotient(int64_t Numerator, int64_t Denominator) {
   return q;
 }
 
-std::optional<std::string> RankText(uint8_t ScaledScore, const std::string& Rank4to5,
+uint8_t ScaledScore(uint8_t RightCount, uint8_t QuestionTotal) {
+  return static_cast<uint8_t>(RoundQuotient(int64_t(RightCount) * 11, QuestionTotal));
+}
+
+std::optional<std::string> RankText(uint8_t Score, const std::string& Rank4to5,
                                     const std::string& Rank6to7) {
-  if (ScaledScore <= 3) return Utf8ToWin1251("Ваш статус: \"Профан!\"");
-  if (ScaledScore <= 5) return Rank4to5;
-  if (ScaledScore <= 7) return Rank6to7;
-  if (ScaledScore <= 9) return Utf8ToWin1251("Статус: \"Оператор ПК!\"");
-  if (ScaledScore == 10) return Utf8ToWin1251("Статус: \"Хакер!\"");
-  if (ScaledScore == 11) return Utf8ToWin1251("Статус: \"Директор Microsoft!\"");
+  if (Score <= 3) return Utf8ToWin1251(kRankText0to3);
+  if (Score <= 5) return Rank4to5;
+  if (Score <= 7) return Rank6to7;
+  if (Score <= 9) return Utf8ToWin1251(kRankText8to9);
+  if (Score == 10) return Utf8ToWin1251(kRankText10);
+  if (Score == 11) return Utf8ToWin1251(kRankText11);
   return std::nullopt;
 }
 
 std::string GradeText(uint8_t RightCount, uint8_t QuestionTotal) {
-  if (RightCount == QuestionTotal) return "11";
+  if (RightCount == QuestionTotal) return kPerfectGrade;
   return std::to_string(RoundQuotient(int64_t(RightCount) * 10, QuestionTotal));
 }
 

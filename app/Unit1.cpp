@@ -4,6 +4,7 @@
 #include "app/QuestionFile.h"
 #include "app/QuizRules.h"
 #include "app/QuizState.h"
+#include "app/QuizTexts.h"
 #include "app/Spoken.h"
 #include "platform/Random.h"
 #include "platform/RunTime.h"
@@ -91,7 +92,7 @@ TForm1::~TForm1() {
 
 // Controls are created in their stacking order: later ones lie above earlier ones.
 void TForm1::CreateLayout() {
-  SetCaption("Velmor");
+  SetCaption(kProgramName);
   SetClientSize(283, 422);
   SetColor(clMenu);
   // The window system shows a window's icon at 16 to 48 pixels; every size given is decoded and
@@ -108,22 +109,21 @@ void TForm1::CreateLayout() {
   Image1->SetBounds(4, 4, 227, 209);
   Image1->LoadFromResource(":/resources/title.jpg");
   Label1 = MakeLabel(Panel1, 19, 45, 197, 17,
-                     MakeFont("Times New Roman", 15, true, ColorRGB(64, 0, 128)),
-                     "Ліцей інформатики № 1");
-  Label2 = MakeLabel(Panel1, 56, 182, 129, 15,
-                     MakeFont("Times New Roman", 13, false, ColorRGB(128, 0, 64), true),
-                     "Автор: О. Коваль");
+                     MakeFont("Times New Roman", 15, true, ColorRGB(64, 0, 128)), kCreditSchool);
+  Label2 =
+      MakeLabel(Panel1, 56, 182, 129, 15,
+                MakeFont("Times New Roman", 13, false, ColorRGB(128, 0, 64), true), kCreditAuthor);
   Label3 = MakeLabel(Panel1, 73, 196, 90, 15, MakeFont("Times New Roman", 13, false, clBlack),
-                     "м. Полтава");
-  Label4 =
-      MakeLabel(Panel1, 105, 169, 25, 14, MakeFont("Times New Roman", 11, false, clBlack), "V 3.1");
+                     kCreditTown);
+  Label4 = MakeLabel(Panel1, 105, 169, 25, 14, MakeFont("Times New Roman", 11, false, clBlack),
+                     kVersionLine);
 
   const TFont counterWhite = MakeFont("MS Sans Serif", 11, true, clWhite);
   const TFont counterBlack = MakeFont("MS Sans Serif", 11, true, clBlack);
   Panel2 = MakePanel(this, 9, 223, 17, 17, bvLowered, bvNone, 1, clGreen, counterWhite, "0");
   Panel3 = MakePanel(this, 259, 223, 17, 17, bvLowered, bvNone, 1, clRed, counterWhite, "0");
   Panel4 = MakePanel(this, 25, 0, 234, 24, bvRaised, bvNone, 2, clSilver,
-                     MakeFont("MS Sans Serif", 13, false, clNavy), "Ваш статус: \"Профан!\"");
+                     MakeFont("MS Sans Serif", 13, false, clNavy), kRankText0to3);
   Panel5 = MakePanel(this, 9, 9, 17, 17, bvLowered, bvNone, 1, clGreen, counterBlack, "0");
   Panel6 = MakePanel(this, 259, 9, 17, 17, bvLowered, bvNone, 1, clRed, counterBlack, "0");
   for (TPanel* counter : {Panel2, Panel3, Panel5, Panel6}) counter->SetTabStop(true);
@@ -132,15 +132,15 @@ void TForm1::CreateLayout() {
   ProgressBar1 = MakeBar(this, 9, clGreen);
   ProgressBar2 = MakeBar(this, 259, clRed);
 
-  xpButton1 = MakeButton(this, 82, 393, 105, 26, clRed, "Почати");
+  xpButton1 = MakeButton(this, 82, 393, 105, 26, clRed, kStartCaption);
   xpButton1->SetEnabled(false);
   const int answerTops[5] = {245, 274, 303, 332, 361};
   TxpButton** answers[5] = {&xpButton2, &xpButton3, &xpButton4, &xpButton5, &xpButton6};
   for (int i = 0; i < 5; ++i)
-    *answers[i] = MakeButton(this, 14, answerTops[i], 255, 27, clWindowText, " ");
+    *answers[i] = MakeButton(this, 14, answerTops[i], 255, 27, clWindowText, kNoAnswer);
 
-  xpCheckBox1 = MakeCheckBox(this, 14, "Uk");
-  xpCheckBox2 = MakeCheckBox(this, 228, "Ru");
+  xpCheckBox1 = MakeCheckBox(this, 14, kUkrainian.BoxCaption);
+  xpCheckBox2 = MakeCheckBox(this, 228, kRussian.BoxCaption);
 
   xpButton1->OnClick = [this](TCustomControl* Sender) { xpButton1Click(Sender); };
   for (TxpButton* button : AnswerButtons())
@@ -152,7 +152,7 @@ void TForm1::CreateLayout() {
                xpButton1, Panel3, Panel5, Panel6, ProgressBar1, ProgressBar2, xpCheckBox2});
   // The first control of the tab order takes the focus when the window first becomes active.
   SetActiveControl(xpCheckBox1);
-  SetAccessibleName(Image1, "Velmor");
+  SetAccessibleName(Image1, kProgramName);
   UpdateSpokenNames();
 }
 
@@ -170,9 +170,9 @@ std::array<TxpButton*, 5> TForm1::AnswerButtons() const {
   return {xpButton2, xpButton3, xpButton4, xpButton5, xpButton6};
 }
 
-// The start button says "Почати" until the first question has been asked; a start that found
-// no question file, or failed, leaves it so, and the next press starts afresh.
-bool TForm1::QuizStarted() const { return xpButton1->Caption() != Utf8ToWin1251("Почати"); }
+// The start button shows the start caption until the first question has been asked; a start
+// that found no question file, or failed, leaves it so, and the next press starts afresh.
+bool TForm1::QuizStarted() const { return xpButton1->Caption() != Utf8ToWin1251(kStartCaption); }
 
 void TForm1::xpButton1Click(TCustomControl*) {
   for (TLabel* label : {Label1, Label2, Label3, Label4}) label->SetVisible(false);
@@ -192,7 +192,7 @@ void TForm1::xpButton1Click(TCustomControl*) {
 
 bool TForm1::StartQuiz() {
   if (!FileExists(QuizState.QuestionFileName)) {
-    xpButton2->SetCaption(Utf8ToWin1251("Текстовий файл не знайдено!"));
+    xpButton2->SetCaption(Utf8ToWin1251(kQuestionFileMissing));
     return false;
   }
   QuizState.RightCount = 0;
@@ -200,17 +200,38 @@ bool TForm1::StartQuiz() {
   QuizState.QuestionFile.Open(QuizState.QuestionFileName);
   QuizState.QuestionTotal = static_cast<uint8_t>(StrToInt(QuizState.QuestionFile.ReadLine()));
   QuizState.Remaining = QuizState.QuestionTotal;
-  Panel5->SetCaption(Decimal(QuizState.Remaining));
-  Panel6->SetCaption(Decimal(QuizState.Remaining));
+  ShowRemaining();
   ProgressBar1->SetMax(QuizState.QuestionTotal);
   ProgressBar2->SetMax(QuizState.QuestionTotal);
   return true;
 }
 
+void TForm1::ShowRemaining() {
+  Panel5->SetCaption(Decimal(QuizState.Remaining));
+  Panel6->SetCaption(Decimal(QuizState.Remaining));
+}
+
+void TForm1::AskQuestion(const std::string& PictureName) {
+  LoadQuestionPicture(PictureName);
+  // With a question count of 0 the score is 0 / 0: the error leaves the rank, the counters and
+  // the answers as they are.
+  const uint8_t score = ScaledScore(QuizState.RightCount, QuizState.QuestionTotal);
+  if (auto rank = RankText(score, QuizState.RankText4to5, QuizState.RankText6to7))
+    Panel4->SetCaption(*rank);
+  ShowRemaining();
+
+  Randomize();
+  QuizState.AnswerPending = true;
+  ShowAnswers(ShuffleOrder(Random));
+  const TQuizLanguage& language = xpCheckBox1->Checked() ? kUkrainian : kRussian;
+  xpButton1->SetCaption(Utf8ToWin1251(language.NextCaption));
+  SpeakQuestion();
+}
+
 void TForm1::LoadQuestionPicture(const std::string& PictureName) {
   const std::string picturePath = PicturePath(PictureName);
   if (picturePath.empty()) {
-    xpButton2->SetCaption(Utf8ToWin1251("Графічний файл не знайдено!"));
+    xpButton2->SetCaption(Utf8ToWin1251(kPictureMissing));
     return;
   }
   try {
@@ -225,33 +246,22 @@ void TForm1::LoadQuestionPicture(const std::string& PictureName) {
   }
 }
 
-void TForm1::AskQuestion(const std::string& PictureName) {
-  LoadQuestionPicture(PictureName);
-
-  const uint8_t score = static_cast<uint8_t>(
-      RoundQuotient(int64_t(QuizState.RightCount) * 11, QuizState.QuestionTotal));
-  if (auto rank = RankText(score, QuizState.RankText4to5, QuizState.RankText6to7))
-    Panel4->SetCaption(*rank);
-  Panel5->SetCaption(Decimal(QuizState.Remaining));
-  Panel6->SetCaption(Decimal(QuizState.Remaining));
-
-  Randomize();
-  QuizState.AnswerPending = true;
-  const std::array<int, 5> order = ShuffleOrder(Random);
+void TForm1::ShowAnswers(const std::array<int, 5>& Order) {
   for (int i = 1; i <= 5; ++i) QuizState.Answer(i) = QuizState.QuestionFile.ReadLine();
   // Every answer button is drawn again at once in black, also when its caption stays.
   const std::array<TxpButton*, 5> buttons = AnswerButtons();
   for (size_t i = 0; i < 5; ++i) {
-    const std::string& answer = QuizState.Answer(order[i]);
+    const std::string& answer = QuizState.Answer(Order[i]);
     if (buttons[i]->Caption() == answer)
       buttons[i]->Repaint();
     else
       buttons[i]->SetCaption(answer);
   }
-  xpButton1->SetCaption(Utf8ToWin1251(xpCheckBox1->Checked() ? "Далі" : "Далее"));
+}
 
-  // A screen reader reads the new question from its picture, named by the question's text
-  // or else by its place; last question's verdicts go.
+// A screen reader reads the new question from its picture, named by the question's text or
+// else by its place; the last question's verdicts go.
+void TForm1::SpeakQuestion() {
   const TSpokenTexts spoken = Spoken(xpCheckBox2);
   ++QuizState.QuestionsShown;
   for (TxpButton* button : AnswerButtons()) SetAccessibleDescription(button, "");
@@ -264,8 +274,7 @@ void TForm1::AskQuestion(const std::string& PictureName) {
 
 void TForm1::ShowGrade() {
   Image1->SetVisible(false);
-  Panel5->SetCaption(Decimal(QuizState.Remaining));
-  Panel6->SetCaption(Decimal(QuizState.Remaining));
+  ShowRemaining();
   // A screen reader reads the grade with what it means, in the panel's name: Orca reads no
   // description of a label.
   const std::string grade = GradeText(QuizState.RightCount, QuizState.QuestionTotal);
@@ -307,45 +316,52 @@ void TForm1::JudgeAnswer(TxpButton* Clicked) {
   const bool isRight = IsRightAnswer(Clicked->Caption(), right);
   // The verdict is what a screen reader reads with the next-question button, which now holds
   // the focus; each judged button keeps its part until the next question.
-  const TSpokenTexts spoken = Spoken(xpCheckBox2);
-  SetAccessibleDescription(xpButton1, spoken.Verdict(isRight, right));
-  if (isRight) {
-    ++QuizState.RightCount;
-    Clicked->Font().Color = clLime;
-    ProgressBar1->StepIt();
-    Panel2->SetCaption(Decimal(QuizState.RightCount));
-    SetAccessibleDescription(Clicked, spoken.ChosenRight());
-  } else {
-    Clicked->Font().Color = clRed;
-    ++QuizState.WrongCount;
-    ProgressBar2->StepIt();
-    Panel3->SetCaption(Decimal(QuizState.WrongCount));
-    for (TxpButton* button : AnswerButtons()) {
-      if (!IsRightAnswer(button->Caption(), right)) continue;
-      button->Font().Color = clGreen;
-      SetAccessibleDescription(button, spoken.MissedRight());
-    }
-    SetAccessibleDescription(Clicked, spoken.ChosenWrong());
-  }
+  SetAccessibleDescription(xpButton1, Spoken(xpCheckBox2).Verdict(isRight, right));
+  if (isRight)
+    CountRightAnswer(Clicked);
+  else
+    CountWrongAnswer(Clicked);
   QuizState.AnswerPending = false;
   UpdateSpokenNames();
+}
+
+void TForm1::CountRightAnswer(TxpButton* Clicked) {
+  ++QuizState.RightCount;
+  Clicked->Font().Color = clLime;
+  ProgressBar1->StepIt();
+  Panel2->SetCaption(Decimal(QuizState.RightCount));
+  SetAccessibleDescription(Clicked, Spoken(xpCheckBox2).ChosenRight());
+}
+
+// The clicked answer turns red, and every button that holds the right answer green.
+void TForm1::CountWrongAnswer(TxpButton* Clicked) {
+  Clicked->Font().Color = clRed;
+  ++QuizState.WrongCount;
+  ProgressBar2->StepIt();
+  Panel3->SetCaption(Decimal(QuizState.WrongCount));
+  const TSpokenTexts spoken = Spoken(xpCheckBox2);
+  for (TxpButton* button : AnswerButtons()) {
+    if (!IsRightAnswer(button->Caption(), QuizState.Answer(1))) continue;
+    button->Font().Color = clGreen;
+    SetAccessibleDescription(button, spoken.MissedRight());
+  }
+  SetAccessibleDescription(Clicked, spoken.ChosenWrong());
 }
 
 void TForm1::xpCheckBox1Click(TCustomControl*) {
   xpButton1->SetEnabled(true);
   xpButton1->SetFocus();
-  // A ticked box settles the language: both boxes go off, and the quiz takes that language's
-  // question file and rank texts.
-  auto choose = [this](const char* FileName, const char* Rank4to5, const char* Rank6to7) {
-    xpCheckBox1->SetEnabled(false);
-    xpCheckBox2->SetEnabled(false);
-    QuizState.QuestionFileName = FileName;
-    QuizState.RankText4to5 = Utf8ToWin1251(Rank4to5);
-    QuizState.RankText6to7 = Utf8ToWin1251(Rank6to7);
-  };
-  if (xpCheckBox1->Checked())
-    choose("Ris/vopruk.txt", "Статус: \"Молодший спеціаліст!\"", "Статус: \"Старший спеціаліст!\"");
-  if (xpCheckBox2->Checked())
-    choose("Ris/voprru.txt", "Статус: \"Младший специалист!\"", "Статус: \"Старший специалист!\"");
+  if (xpCheckBox1->Checked()) ChooseLanguage(kUkrainian);
+  if (xpCheckBox2->Checked()) ChooseLanguage(kRussian);
   UpdateSpokenNames();
+}
+
+// A ticked box settles the language: both boxes go off, and the quiz takes that language's
+// question file and rank texts.
+void TForm1::ChooseLanguage(const TQuizLanguage& Language) {
+  xpCheckBox1->SetEnabled(false);
+  xpCheckBox2->SetEnabled(false);
+  QuizState.QuestionFileName = Language.QuestionFileName;
+  QuizState.RankText4to5 = Utf8ToWin1251(Language.RankText4to5);
+  QuizState.RankText6to7 = Utf8ToWin1251(Language.RankText6to7);
 }

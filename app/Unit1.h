@@ -13,6 +13,8 @@
 #include <array>
 #include <string>
 
+struct TQuizLanguage;
+
 // The quiz's one window: the question picture with its frame, the status line, the counters
 // and bars, five answer buttons, the start/next button and the two language boxes.
 class TForm1 : public TForm {
@@ -62,9 +64,19 @@ private:
   bool StartQuiz();
   void AskQuestion(const std::string& PictureName);
   void LoadQuestionPicture(const std::string& PictureName);
+  // Reads the question's five answers and puts them on the buttons in the order given.
+  void ShowAnswers(const std::array<int, 5>& Order);
+  void SpeakQuestion();
   void ShowGrade();
+  // The questions not yet answered, on both counters.
+  void ShowRemaining();
+
   // Counts, colours and moves a bar for the answer clicked.
   void JudgeAnswer(TxpButton* Clicked);
+  void CountRightAnswer(TxpButton* Clicked);
+  void CountWrongAnswer(TxpButton* Clicked);
+
+  void ChooseLanguage(const TQuizLanguage& Language);
 
   // What a screen reader reads for the counters and bars, in the quiz's language.
   void UpdateSpokenNames();
