@@ -10,17 +10,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-TCustomControl::TCustomControl(TWinControl* Owner) : QWidget(Owner) {
+TCustomControl::TCustomControl(TWinControl* Owner) : TControl(Owner) {
   // The router exists for these controls, so the first one installs it for the application.
   TEventRouter::Install();
   InstallAccessibility();
   // Paint clears the whole control itself, so nothing beneath needs drawing first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::TabFocus);
-}
-
-void TCustomControl::SetBounds(int Left, int Top, int Width, int Height) {
-  setGeometry(Left, Top, Width, Height);
 }
 
 bool TCustomControl::TabStop() const { return (focusPolicy() & Qt::TabFocus) != 0; }

@@ -3,6 +3,7 @@
 
 #include "platform/Accessible.h"
 #include "platform/Canvas.h"
+#include "platform/Control.h"
 #include "platform/Types.h"
 
 #include <QWidget>
@@ -24,17 +25,11 @@ constexpr uint16_t VK_SPACE = 32;
 // below: the pointer is never captured (a release goes to the control under the pointer, and
 // enter and leave are reported while a button is held), Enter and Escape are offered to every
 // control of the window as dialog keys, and typed characters as possible mnemonics.
-class TCustomControl : public QWidget {
+class TCustomControl : public TControl<QWidget> {
   Q_OBJECT
 
 public:
   explicit TCustomControl(TWinControl* Owner);
-
-  void SetBounds(int Left, int Top, int Width, int Height);
-  int Left() const { return x(); }
-  int Top() const { return y(); }
-  int Width() const { return width(); }
-  int Height() const { return height(); }
 
   bool Enabled() const { return isEnabled(); }
   void SetEnabled(bool Value) { setEnabled(Value); }

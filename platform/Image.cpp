@@ -9,15 +9,7 @@
 #include <QFile>
 #include <QPainter>
 
-TImage::TImage(TWinControl* Parent) : QWidget(Parent) { InstallAccessibility(); }
-
-void TImage::SetBounds(int Left, int Top, int Width, int Height) {
-  setGeometry(Left, Top, Width, Height);
-}
-
-void TImage::SetVisible(bool Value) { setVisible(Value); }
-
-bool TImage::Visible() const { return parentWidget() ? isVisibleTo(parentWidget()) : isVisible(); }
+TImage::TImage(TWinControl* Parent) : TControl(Parent) { InstallAccessibility(); }
 
 TJPEGImage& TImage::Picture() { return FPicture; }
 

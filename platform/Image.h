@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/Control.h"
 #include "platform/JPEGImage.h"
 #include "platform/Types.h"
 
@@ -11,16 +12,11 @@
 
 // The picture control: stretches its JPEG picture over the whole control without keeping the
 // picture's proportions. Where it draws nothing, whatever lies beneath shows through.
-class TImage : public QWidget {
+class TImage : public TControl<QWidget> {
   Q_OBJECT
 
 public:
   explicit TImage(TWinControl* Parent);
-
-  void SetBounds(int Left, int Top, int Width, int Height);
-  void SetVisible(bool Value);
-  // The control's own visibility, whether or not its window is shown yet.
-  bool Visible() const;
 
   TJPEGImage& Picture();
   // The question's text that the picture carries (see TJPEGImage::QuestionText), its lines

@@ -8,7 +8,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-TLabel::TLabel(TWinControl* Parent) : QWidget(Parent) {
+TLabel::TLabel(TWinControl* Parent) : TControl(Parent) {
   InstallAccessibility();
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_TransparentForMouseEvents);

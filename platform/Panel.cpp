@@ -7,7 +7,7 @@
 
 #include <QPainter>
 
-TPanel::TPanel(TWinControl* Parent) : QWidget(Parent) {
+TPanel::TPanel(TWinControl* Parent) : TControl(Parent) {
   InstallAccessibility();
   setFocusPolicy(Qt::NoFocus);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/Control.h"
 #include "platform/Font.h"
 #include "platform/Types.h"
 
@@ -12,15 +13,12 @@ enum TBevelCut { bvNone, bvLowered, bvRaised };
 // A panel with an outer and an inner bevel and its caption centred in both directions. As with
 // the system's visual styles on, it fills no background of its own: what lies beneath shows
 // inside its bevels.
-class TPanel : public QWidget {
+class TPanel : public TControl<QWidget> {
   Q_OBJECT
 
 public:
   explicit TPanel(TWinControl* Parent);
 
-  void SetBounds(int Left, int Top, int Width, int Height) {
-    setGeometry(Left, Top, Width, Height);
-  }
   void SetCaption(const std::string& Value);
   const std::string& Caption() const { return FCaption; }
   // The font's attributes take effect at the next paint.

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 
-TProgressBar::TProgressBar(TWinControl* Parent) : QProgressBar(Parent) {
+TProgressBar::TProgressBar(TWinControl* Parent) : TControl(Parent) {
   setOrientation(Qt::Vertical);
   setTextVisible(false);
   setFocusPolicy(Qt::TabFocus);

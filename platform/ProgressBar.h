@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/Control.h"
 #include "platform/Types.h"
 
 #include <QProgressBar>
@@ -9,15 +10,12 @@
 // itself: a sunken one-pixel edge around the button face, filled from the bottom in the bar
 // colour in proportion to Position / Max. A maximum of 0 shows an empty bar, never a busy
 // animation.
-class TProgressBar : public QProgressBar {
+class TProgressBar : public TControl<QProgressBar> {
   Q_OBJECT
 
 public:
   explicit TProgressBar(TWinControl* Parent);
 
-  void SetBounds(int Left, int Top, int Width, int Height) {
-    setGeometry(Left, Top, Width, Height);
-  }
   void SetMax(int Value);
   int Max() const { return FMax; }
   void SetPosition(int Value);
