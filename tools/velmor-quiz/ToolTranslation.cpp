@@ -7,15 +7,21 @@
 
 bool InstallToolTranslation(QCoreApplication& Application, const QLocale& Locale) {
   static QTranslator* translator = nullptr;
-  if (translator) {
-    QCoreApplication::removeTranslator(translator);
-    delete translator;
-    translator = nullptr;
-  }
-  translator = new QTranslator(&Application);
   // The English translation holds the texts as the code has them; without it the code's own
   // texts are shown, byte for byte the same, so there is no fallback to load.
-  if (!translator->load(Locale, "velmor-quiz", "_", ":/translations")) return false;
-  QCoreApplication::installTranslator(translator);
-  return true;
+  return ReplaceTranslation(Application, translator, Locale, "velmor-quiz", nullptr);
+}
+
+bool ReplaceTranslation(QCoreApplication& Application, QTranslator*& Translator,
+                        const QLocale& Locale, const char* Name, const char* Fallback) {
+  if (Translator) {
+    QCoreApplication::removeTranslator(Translator);
+    delete Translator;
+    Translator = nullptr;
+  }
+  Translator = new QTranslator(&Application);
+  const bool found = Translator->load(Locale, Name, "_", ":/translations");
+  if (found || (Fallback && Translator->load(Fallback)))
+    QCoreApplication::installTranslator(Translator);
+  return found;
 }

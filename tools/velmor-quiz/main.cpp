@@ -61,6 +61,15 @@ int UsageError(const std::string& text) {
   return 2;
 }
 
+// Whether an argument is an option rather than a file or folder: "-" alone names no option.
+bool IsOption(const std::string& arg) { return arg.size() > 1 && arg[0] == '-'; }
+
+int UnknownOption(const std::string& arg) {
+  return UsageError(QCoreApplication::translate("velmor-quiz", "unknown option %1")
+                        .arg(QString::fromStdString(arg))
+                        .toStdString());
+}
+
 int Check(const std::vector<std::string>& args) {
   if (args.size() > 1)
     return UsageError(
@@ -114,10 +123,8 @@ int Make(const std::vector<std::string>& args) {
       options.Launcher = true;
     } else if (arg == "--progress") {
       options.Progress = true;
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      return UsageError(QCoreApplication::translate("velmor-quiz", "unknown option %1")
-                            .arg(QString::fromStdString(arg))
-                            .toStdString());
+    } else if (IsOption(arg)) {
+      return UnknownOption(arg);
     } else {
       positional.push_back(arg);
     }
@@ -146,10 +153,8 @@ int Describe(const std::vector<std::string>& args) {
       apply = arg.substr(8);
     } else if (arg.rfind("--output=", 0) == 0) {
       output = arg.substr(9);
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      return UsageError(QCoreApplication::translate("velmor-quiz", "unknown option %1")
-                            .arg(QString::fromStdString(arg))
-                            .toStdString());
+    } else if (IsOption(arg)) {
+      return UnknownOption(arg);
     } else {
       positional.push_back(arg);
     }
