@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/QuestionFile.h"
 
+#include "app/QuizTexts.h"
 #include "platform/Exceptions.h"
 #include "platform/PlainFile.h"
 #include "platform/RunTime.h"
@@ -116,7 +117,7 @@ std::vector<std::string> PictureCandidatePaths(const std::string& Name) {
   std::vector<std::string> forms{Win1251ToUtf8(inFolders)};
   if (!kPathsAreUtf8) forms.insert(forms.end(), {inFolders, Name});
   for (const std::string& form : forms) {
-    const std::string path = "Ris/" + form + ".jpg";
+    const std::string path = kPictureFolder + form + kPictureSuffix;
     if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(path);
   }
   return paths;

@@ -24,6 +24,10 @@ inline constexpr TQuizLanguage kRussian = {"Ru", "Ris/voprru.txt", "Далее",
                                            "Статус: \"Младший специалист!\"",
                                            "Статус: \"Старший специалист!\""};
 
+// A question's picture: the folder, the name from the question file, the suffix.
+inline constexpr char kPictureFolder[] = "Ris/";
+inline constexpr char kPictureSuffix[] = ".jpg";
+
 // The same in both languages.
 inline constexpr char kStartCaption[] = "Почати";
 // Shown on the first answer button.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/QuizTexts.h"
 #include "app/Unit1.h"
 #include "platform/Application.h"
 #include "platform/ErrorBox.h"
@@ -48,9 +49,13 @@ int main(int argc, char** argv) {
     const bool help = std::strcmp(argv[i], "--help") == 0;
     if (!version && !help) continue;
     UseParentConsole();
-    std::puts(version ? "velmor " VELMOR_VERSION
-                      : "usage: velmor [--version | --help]: the quiz, reading Ris/vopruk.txt or "
-                        "Ris/voprru.txt below the current folder");
+    if (version)
+      std::puts("velmor " VELMOR_VERSION);
+    else
+      std::printf(
+          "usage: velmor [--version | --help]: the quiz, reading %s or %s below the "
+          "current folder\n",
+          kUkrainian.QuestionFileName, kRussian.QuestionFileName);
     return 0;
   }
 #ifndef _WIN32
