@@ -4,7 +4,7 @@
 #include "controls/xpButton.h"
 #include "platform/TextLayout.h"
 #include "platform/Win1251.h"
-#include "support/FormFixture.h"
+#include "support/ControlInput.h"
 #include "tst_xppixels.h"
 
 #include <QApplication>
@@ -61,8 +61,12 @@ TPixelMap ExpectedButton(int W, int H, TLook look) {
 
 }  // namespace
 
-class TestXPButton : public QObject, private TFormFixture {
+// Keys, mnemonics and dialog keys are TControlInputTest's rows, which the check box runs too.
+class TestXPButton : public TControlInputTest {
   Q_OBJECT
+
+public:
+  TestXPButton() : TControlInputTest(TControlKind::Button) {}
 
 private:
   // Gives b1, without a caption, the look through the input that makes it.
@@ -94,12 +98,6 @@ private slots:
   void doubleClickFromQTest();
   void rightButtonDoesNothing();
   void disabledButtonGetsNoPointerInput();
-  void keys_data();
-  void keys();
-  void dialogKeys_data();
-  void dialogKeys();
-  void mnemonics_data();
-  void mnemonics();
   void mnemonicIsOfferedToEveryControl();
   void modalResult_data();
   void modalResult();
@@ -121,6 +119,7 @@ void TestXPButton::init() {
   clicks1 = clicks2 = 0;
   b1->OnClick = [this](TCustomControl*) { ++clicks1; };
   b2->OnClick = [this](TCustomControl*) { ++clicks2; };
+  SetSubject(b1, b2);
   QVERIFY(ShowForm());
 }
 
@@ -513,162 +512,6 @@ void TestXPButton::disabledButtonGetsNoPointerInput() {
   QCOMPARE(clicks1, 0);
   QVERIFY(!b1->Pressed());
   QVERIFY(!b1->MouseIn());
-  QVERIFY(b2->Focused());
-}
-
-void TestXPButton::keys_data() {
-  QTest::addColumn<int>("down");
-  QTest::addColumn<int>("up");
-  QTest::addColumn<int>("repeats");  // auto-repeated release and press pairs while held
-  QTest::addColumn<bool>("pressed");
-  QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::Key_Space) << 0 << true;
-  QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::Key_Return) << 0 << true;
-  QTest::newRow("Space held") << int(Qt::Key_Space) << int(Qt::Key_Space) << 3 << true;
-  QTest::newRow("Space down, A up") << int(Qt::Key_Space) << int(Qt::Key_A) << 0 << true;
-  QTest::newRow("Enter down, Shift up") << int(Qt::Key_Return) << int(Qt::Key_Shift) << 0 << true;
-  QTest::newRow("A") << int(Qt::Key_A) << int(Qt::Key_A) << 0 << false;
-  QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::Key_Escape) << 0 << false;
-}
-
-// Enter or Space down presses the button and any key up clicks it; both only mark it for
-// repaint, so the new look shows once events are processed. Held, the key repeats its press
-// alone: one click when it goes up.
-void TestXPButton::keys() {
-  QFETCH(int, down);
-  QFETCH(int, up);
-  QFETCH(int, repeats);
-  QFETCH(bool, pressed);
-  b1->SetFocus();
-  DeliverPaints();
-  const int paints = b1->PaintCount();
-  const int marked = pressed ? 1 : 0;
-  SendKey(QEvent::KeyPress, down);
-  QCOMPARE(b1->Pressed(), pressed);
-  QCOMPARE(b1->PaintCount(), paints);
-  DeliverPaints();
-  QCOMPARE(b1->PaintCount(), paints + marked);
-  for (int i = 0; i < repeats; ++i) {
-    SendKey(QEvent::KeyRelease, down, true);
-    SendKey(QEvent::KeyPress, down, true);
-    DeliverPaints();
-  }
-  QCOMPARE(clicks1, 0);
-  QCOMPARE(b1->Pressed(), pressed);
-  QCOMPARE(b1->PaintCount(), paints + marked);
-  SendKey(QEvent::KeyRelease, up);
-  QVERIFY(!b1->Pressed());
-  QCOMPARE(clicks1, marked);
-  QCOMPARE(b1->PaintCount(), paints + marked);
-  DeliverPaints();
-  QCOMPARE(b1->PaintCount(), paints + 2 * marked);
-  QCOMPARE(clicks2, 0);
-}
-
-void TestXPButton::dialogKeys_data() {
-  QTest::addColumn<bool>("isDefault");
-  QTest::addColumn<bool>("isCancel");
-  QTest::addColumn<bool>("enabled");
-  QTest::addColumn<bool>("focused");
-  QTest::addColumn<int>("key");
-  QTest::addColumn<int>("clicksOnDown");  // of the Default or Cancel button
-  QTest::addColumn<int>("clicksOnUp");
-  QTest::addColumn<int>(
-      "otherClicks");  // of the other button, which has the focus unless `focused`
-
-  const int enter = Qt::Key_Return, escape = Qt::Key_Escape;
-  QTest::newRow("Default with the focus clicks twice")
-      << true << false << true << true << enter << 1 << 2 << 0;
-  QTest::newRow("Default clicks on down, focused one on up")
-      << true << false << true << false << enter << 1 << 1 << 1;
-  QTest::newRow("Default, keypad Enter")
-      << true << false << true << false << int(Qt::Key_Enter) << 1 << 1 << 1;
-  QTest::newRow("disabled Default") << true << false << false << false << enter << 0 << 0 << 1;
-  QTest::newRow("Default ignores Escape")
-      << true << false << true << false << escape << 0 << 0 << 0;
-  QTest::newRow("Cancel on Escape") << false << true << true << false << escape << 1 << 1 << 0;
-  QTest::newRow("Cancel with the focus on Escape")
-      << false << true << true << true << escape << 1 << 1 << 0;
-  QTest::newRow("Cancel ignores Enter") << false << true << true << false << enter << 0 << 0 << 1;
-  QTest::newRow("disabled Cancel") << false << true << false << false << escape << 0 << 0 << 0;
-  QTest::newRow("neither") << false << false << true << false << enter << 0 << 0 << 1;
-}
-
-void TestXPButton::dialogKeys() {
-  QFETCH(bool, isDefault);
-  QFETCH(bool, isCancel);
-  QFETCH(bool, enabled);
-  QFETCH(bool, focused);
-  QFETCH(int, key);
-  QFETCH(int, clicksOnDown);
-  QFETCH(int, clicksOnUp);
-  QFETCH(int, otherClicks);
-  b1->SetDefault(isDefault);
-  b1->SetCancel(isCancel);
-  (focused ? b1 : b2)->SetFocus();
-  b1->SetEnabled(enabled);
-  QTest::keyPress(Window(), Qt::Key(key));
-  QCOMPARE(clicks1, clicksOnDown);
-  QCOMPARE(clicks2, 0);
-  QTest::keyRelease(Window(), Qt::Key(key));
-  QCOMPARE(clicks1, clicksOnUp);
-  QCOMPARE(clicks2, otherClicks);
-}
-
-void TestXPButton::mnemonics_data() {
-  QTest::addColumn<QString>("caption");
-  QTest::addColumn<QString>("typed");
-  QTest::addColumn<bool>("enabled");
-  QTest::addColumn<int>("clicks");
-  QTest::newRow("&Next, n") << "&Next"
-                            << "n" << true << 1;
-  QTest::newRow("&Next, N") << "&Next"
-                            << "N" << true << 1;
-  QTest::newRow("&Next, e") << "&Next"
-                            << "e" << true << 0;
-  QTest::newRow("&next, N") << "&next"
-                            << "N" << true << 1;
-  QTest::newRow("&a&b, a") << "&a&b"
-                           << "a" << true << 0;
-  QTest::newRow("&a&b, b") << "&a&b"
-                           << "b" << true << 1;
-  QTest::newRow("a&&b, b") << "a&&b"
-                           << "b" << true << 0;
-  QTest::newRow("a&&b, &") << "a&&b"
-                           << "&" << true << 0;
-  QTest::newRow("&&&x, x") << "&&&x"
-                           << "x" << true << 1;
-  QTest::newRow("no mark, N") << "Next"
-                              << "N" << true << 0;
-  QTest::newRow("&1, 1") << "&1"
-                         << "1" << true << 1;
-  QTest::newRow("&[, {") << "&["
-                         << "{" << true << 0;
-  QTest::newRow("&Далі, Д") << "&Далі"
-                            << "Д" << true << 1;
-  QTest::newRow("&Далі, д") << "&Далі"
-                            << "д" << true << 0;
-  QTest::newRow("&далі, Д") << "&далі"
-                            << "Д" << true << 0;
-  QTest::newRow("&Ёж, ё") << "&Ёж"
-                          << "ё" << true << 0;
-  QTest::newRow("disabled &Next, n") << "&Next"
-                                     << "n" << false << 1;
-}
-
-// The focus is on the other button; the window offers the typed character to all controls.
-void TestXPButton::mnemonics() {
-  QFETCH(QString, caption);
-  QFETCH(QString, typed);
-  QFETCH(bool, enabled);
-  QFETCH(int, clicks);
-  b1->SetCaption(UnicodeToWin1251(caption));
-  b2->SetCaption("Other");
-  b2->SetFocus();
-  b1->SetEnabled(enabled);
-  const int key = typed.at(0).isLetter() ? typed.at(0).toUpper().unicode() : typed.at(0).unicode();
-  QTest::sendKeyEvent(QTest::Click, Window(), Qt::Key(key), typed, Qt::NoModifier);
-  QCOMPARE(clicks1, clicks);
-  QCOMPARE(clicks2, 0);
   QVERIFY(b2->Focused());
 }
 

@@ -4,7 +4,7 @@
 #include "controls/xpButton.h"
 #include "controls/xpCheckBox.h"
 #include "platform/Win1251.h"
-#include "support/FormFixture.h"
+#include "support/ControlInput.h"
 #include "tst_xppixels.h"
 
 #include <QApplication>
@@ -86,16 +86,20 @@ TPixelMap ExpectedCheckBox(int W, int H, TCheckBoxAlignment alignment, TLook loo
 
 }  // namespace
 
-class TestXPCheckBox : public QObject, private TFormFixture {
+// Keys, mnemonics and dialog keys are TControlInputTest's rows, which the button runs too.
+class TestXPCheckBox : public TControlInputTest {
   Q_OBJECT
+
+public:
+  TestXPCheckBox() : TControlInputTest(TControlKind::CheckBox) {}
 
 private:
   TxpCheckBox* box = nullptr;
+  // Holds the focus away from the box, or takes Enter as the window's default button.
   TxpButton* button = nullptr;
   int clicks = 0;
-  int buttonClicks = 0;
 
-  bool MarkOnScreen() { return ScreenImage(*box).pixel(6, 10) == kMarkGreen; }
+  bool MarkOnScreen() { return ::MarkOnScreen(*box); }
 
 private slots:
   void init();
@@ -114,11 +118,6 @@ private slots:
   void releaseElsewhereDoesNotToggle();
   void pointerMarksForRepaint();
   void doubleClickTogglesTwice();
-  void keys_data();
-  void keys();
-  void enterClicksTheDefaultButtonOnly();
-  void mnemonics_data();
-  void mnemonics();
   void disabledCheckBoxGetsNoInput();
   void writes_data();
   void writes();
@@ -130,9 +129,9 @@ void TestXPCheckBox::init() {
   box->SetBounds(10, 10, 97, 17);
   button = new TxpButton(form.get());
   button->SetBounds(150, 60, 75, 25);
-  clicks = buttonClicks = 0;
+  clicks = 0;
   box->OnClick = [this](TCustomControl*) { ++clicks; };
-  button->OnClick = [this](TCustomControl*) { ++buttonClicks; };
+  SetSubject(box, button);
   QVERIFY(ShowForm());
 }
 
@@ -412,127 +411,6 @@ void TestXPCheckBox::doubleClickTogglesTwice() {
   QCOMPARE(seen, QList<bool>({true, false}));
   QVERIFY(!box->Checked());
   QVERIFY(!box->Pressed());
-}
-
-void TestXPCheckBox::keys_data() {
-  QTest::addColumn<int>("down");
-  QTest::addColumn<int>("up");
-  QTest::addColumn<int>("repeats");  // auto-repeated release and press pairs while held
-  QTest::addColumn<bool>("pressed");
-  QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::Key_Space) << 0 << true;
-  QTest::newRow("Space held") << int(Qt::Key_Space) << int(Qt::Key_Space) << 3 << true;
-  QTest::newRow("Space down, A up") << int(Qt::Key_Space) << int(Qt::Key_A) << 0 << true;
-  QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::Key_Return) << 0 << false;
-  QTest::newRow("A") << int(Qt::Key_A) << int(Qt::Key_A) << 0 << false;
-}
-
-// Space down presses the box and any key up toggles it; both only mark it for repaint, so the
-// pressed look and the mark show once events are processed. Held, Space toggles once.
-void TestXPCheckBox::keys() {
-  QFETCH(int, down);
-  QFETCH(int, up);
-  QFETCH(int, repeats);
-  QFETCH(bool, pressed);
-  box->SetFocus();
-  DeliverPaints();
-  const int paints = box->PaintCount();
-  const int marked = pressed ? 1 : 0;
-  SendKey(QEvent::KeyPress, down);
-  QCOMPARE(box->Pressed(), pressed);
-  QCOMPARE(box->PaintCount(), paints);
-  DeliverPaints();
-  QCOMPARE(box->PaintCount(), paints + marked);
-  if (pressed) QCOMPARE(ScreenImage(*box).pixel(7, 2), BoxShading(lkPressed)[1]);
-  for (int i = 0; i < repeats; ++i) {
-    SendKey(QEvent::KeyRelease, down, true);
-    SendKey(QEvent::KeyPress, down, true);
-    DeliverPaints();
-  }
-  QCOMPARE(clicks, 0);
-  QCOMPARE(box->PaintCount(), paints + marked);
-  SendKey(QEvent::KeyRelease, up);
-  QVERIFY(!box->Pressed());
-  QCOMPARE(box->Checked(), pressed);
-  QCOMPARE(clicks, marked);
-  QCOMPARE(box->PaintCount(), paints + marked);
-  DeliverPaints();
-  QCOMPARE(box->PaintCount(), paints + 2 * marked);
-  QCOMPARE(MarkOnScreen(), pressed);
-}
-
-void TestXPCheckBox::enterClicksTheDefaultButtonOnly() {
-  button->SetDefault(true);
-  box->SetFocus();
-  QTest::keyPress(Window(), Qt::Key_Return);
-  QCOMPARE(buttonClicks, 1);
-  QVERIFY(!box->Pressed());
-  QTest::keyRelease(Window(), Qt::Key_Return);
-  QCOMPARE(buttonClicks, 1);
-  QCOMPARE(clicks, 0);
-  QVERIFY(!box->Checked());
-}
-
-void TestXPCheckBox::mnemonics_data() {
-  QTest::addColumn<QString>("caption");
-  QTest::addColumn<QString>("typed");
-  QTest::addColumn<bool>("enabled");
-  QTest::addColumn<bool>("focused");
-  QTest::addColumn<bool>("toggles");
-  QTest::newRow("&Uk, u") << "&Uk"
-                          << "u" << true << false << true;
-  QTest::newRow("&Uk, U, focused") << "&Uk"
-                                   << "U" << true << true << true;
-  QTest::newRow("&a&b, a") << "&a&b"
-                           << "a" << true << false << false;
-  QTest::newRow("&a&b, b") << "&a&b"
-                           << "b" << true << false << true;
-  QTest::newRow("a&&b, b") << "a&&b"
-                           << "b" << true << false << false;
-  QTest::newRow("&Укр, У") << "&Укр"
-                           << "У" << true << false << true;
-  QTest::newRow("&Укр, у") << "&Укр"
-                           << "у" << true << false << false;
-  QTest::newRow("&рус, Р") << "&рус"
-                           << "Р" << true << false << false;
-  QTest::newRow("disabled &Uk, u") << "&Uk"
-                                   << "u" << false << false << false;
-}
-
-// The box takes the focus first, then toggles; as for a click, the new mark shows only after
-// the handler.
-void TestXPCheckBox::mnemonics() {
-  QFETCH(QString, caption);
-  QFETCH(QString, typed);
-  QFETCH(bool, enabled);
-  QFETCH(bool, focused);
-  QFETCH(bool, toggles);
-  box->SetCaption(UnicodeToWin1251(caption));
-  (focused ? static_cast<TCustomControl*>(box) : button)->SetFocus();
-  box->SetEnabled(enabled);
-  DeliverPaints();
-  const int paints = box->PaintCount();
-  bool focusInHandler = false;
-  int paintsInHandler = -1;
-  box->OnClick = [&](TCustomControl*) {
-    focusInHandler = box->Focused();
-    paintsInHandler = box->PaintCount();
-    ++clicks;
-  };
-  const QChar ch = typed.at(0);
-  const int key = ch.isLetter() ? ch.toUpper().unicode() : ch.unicode();
-  QTest::sendKeyEvent(QTest::Press, Window(), Qt::Key(key), typed, Qt::NoModifier);
-  QCOMPARE(clicks, toggles ? 1 : 0);
-  QCOMPARE(box->Checked(), toggles);
-  if (toggles) {
-    QVERIFY(focusInHandler);
-    QCOMPARE(paintsInHandler, paints);
-    QVERIFY(MarkOnScreen());
-  } else {
-    QCOMPARE(box->Focused(), focused);
-  }
-  QTest::sendKeyEvent(QTest::Release, Window(), Qt::Key(key), typed, Qt::NoModifier);
-  QCOMPARE(clicks, toggles ? 1 : 0);
-  QCOMPARE(buttonClicks, 0);
 }
 
 void TestXPCheckBox::disabledCheckBoxGetsNoInput() {
