@@ -55,82 +55,98 @@ void TestQuiz::init() {
 void TestQuiz::cleanup() { quiz.reset(); }
 
 void TestQuiz::play_data() {
+  using namespace QuizSteps;
   QTest::addColumn<QList<TFile>>("files");
-  QTest::addColumn<QString>("steps");
+  QTest::addColumn<QList<TStep>>("steps");
   QTest::addColumn<QStringList>("errors");
   QTest::addColumn<TScreen>("end");
-  auto row = [](const char* name, const QList<TFile>& files, const char* steps,
-                const QStringList& errors, const TScreen& end) {
-    QTest::newRow(name) << files << QString(steps) << errors << end;
-  };
+  auto row = [](const char* name, const QList<TFile>& files, const QList<TStep>& steps,
+                const QStringList& errors,
+                const TScreen& end) { QTest::newRow(name) << files << steps << errors << end; };
   const QStringList before4 = {" ", "wrong 1b", "wrong 2b", "wrong 3b"};
   const QStringList before3 = {" ", "wrong 1b", "wrong 2b"};
-  // The end of a quiz: every button but the two boxes' disabled, the focus passed on.
+  // The end of a quiz: the last question's answers on disabled buttons, the grade in place of
+  // the picture, every counter on 0 left, the focus passed on.
   auto ended = [](int total, int right, int wrong, const QString& grade) {
-    return TScreen()
-        .Asked(Shown(total))
+    return AfterStart()
+        .Buttons(Shown(total))
+        .StartButton(kNextUk)
+        .ButtonsEnabled(false)
         .Counts(total, 0, right, wrong)
-        .Ended(grade)
+        .CounterShows("0")
+        .GradeShows(grade)
+        .Shows(TShown::Hidden)
         .BarsShow(QString("%1/%3 %2/%3").arg(right).arg(wrong).arg(total))
         .ColoursShow("KKKKK")
         .Focused("Panel3");
   };
 
-  row("all right of 4", Quiz("4", 4), "uk start right next right next right next right next", {},
+  row("all right of 4", Quiz("4", 4),
+      {Uk, Start, Right, Next, Right, Next, Right, Next, Right, Next}, {},
       ended(4, 4, 0, "11").StatusShows(kOperator).Shuffled(before4));
-  row("one right of 4", Quiz("4", 4), "uk start right next wrong next wrong next wrong next", {},
+  row("one right of 4", Quiz("4", 4),
+      {Uk, Start, Right, Next, Wrong, Next, Wrong, Next, Wrong, Next}, {},
       ended(4, 1, 3, "2").Shuffled(before4));
   row("three right of 4, senior rank before the last", Quiz("4", 4),
-      "uk start right next right next wrong next right next", {},
+      {Uk, Start, Right, Next, Right, Next, Wrong, Next, Right, Next}, {},
       ended(4, 3, 1, "8").StatusShows(kSeniorUk).Shuffled(before4));
   row("Ru senior rank, played to the end", Quiz("3", 3, true),
-      "ru start right next right next wrong next", {},
+      {Ru, Start, Right, Next, Right, Next, Wrong, Next}, {},
       ended(3, 2, 1, "7")
           .StartButton(kNextRu)
           .StatusShows(kSeniorRu)
-          .Boxes("Ru", false)
+          .Ticked(TTicked::Ru)
           .Shuffled(before3));
   // Judged questions count on the bars up to their maximum; the grade can pass 11.
-  row("more questions than the count", Quiz("2", 3), "uk start right next right next right next",
-      {},
+  row("more questions than the count", Quiz("2", 3),
+      {Uk, Start, Right, Next, Right, Next, Right, Next}, {},
       ended(3, 3, 0, "15")
-          .Counts(2, 255, 3)
+          .Counts(2, 255, 3, 0)
+          .CounterShows("255")
           .BarsShow("2/2 0/2")
           .StatusShows(kDirector)
           .Shuffled(before3));
-  row("count line only", {Questions("4\n")}, "uk start", {},
-      TScreen().Counts(4, 4).Ended("0").BarsShow("0/4 0/4").ColoursShow("KKKKK").Focused("Panel3"));
+  row("count line only", {Questions("4\n")}, {Uk, Start}, {},
+      AfterStart()
+          .ButtonsEnabled(false)
+          .Counts(4, 4, 0, 0)
+          .CounterShows("4")
+          .GradeShows("0")
+          .Shows(TShown::Hidden)
+          .BarsShow("0/4 0/4")
+          .ColoursShow("KKKKK")
+          .Focused("Panel3"));
 
   // Ranks while the quiz runs, in both languages.
-  row("Uk junior rank", Quiz("3", 3), "uk start right next", {},
-      TScreen()
-          .Asked(Shown(2))
-          .Counts(3, 2, 1)
-          .FileOpen()
+  row("Uk junior rank", Quiz("3", 3), {Uk, Start, Right, Next}, {},
+      Asking(Shown(2))
+          .Counts(3, 2, 1, 0)
+          .CounterShows("2")
+          .FileOpen(true)
           .Shows(TShown::Blue)
           .BarsShow("1/3 0/3")
           .StatusShows(kJuniorUk)
           .ColoursShow("KKKKK")
           .Focused("Panel3")
           .Shuffled({" ", "wrong 1b"}));
-  row("Ru junior rank", Quiz("3", 3, true), "ru start right next", {},
-      TScreen()
-          .Asked(Shown(2))
+  row("Ru junior rank", Quiz("3", 3, true), {Ru, Start, Right, Next}, {},
+      Asking(Shown(2))
           .StartButton(kNextRu)
-          .Counts(3, 2, 1)
-          .FileOpen()
+          .Counts(3, 2, 1, 0)
+          .CounterShows("2")
+          .FileOpen(true)
           .Shows(TShown::Blue)
           .BarsShow("1/3 0/3")
           .StatusShows(kJuniorRu)
           .ColoursShow("KKKKK")
           .Focused("Panel3")
-          .Boxes("Ru", false)
+          .Ticked(TTicked::Ru)
           .Shuffled({" ", "wrong 1b"}));
-  row("Uk ticked with Space", Quiz("4", 4), "space start", {},
-      TScreen()
-          .Asked(Shown(1))
-          .Counts(4, 4)
-          .FileOpen()
+  row("Uk ticked with Space", Quiz("4", 4), {Space, Start}, {},
+      Asking(Shown(1))
+          .Counts(4, 4, 0, 0)
+          .CounterShows("4")
+          .FileOpen(true)
           .Shows(TShown::Green)
           .BarsShow("0/4 0/4")
           .ColoursShow("KKKKK")
@@ -138,40 +154,34 @@ void TestQuiz::play_data() {
           .Shuffled({" "}));
 
   // Judging one answer: the colours, the counters, and the start button for the next press.
-  const TScreen judged = TScreen()
+  const TScreen judged = AfterStart()
                              .Buttons(Shown(1))
-                             .StartButton(kNextUk, true)
+                             .StartButton(kNextUk)
+                             .StartEnabled(true)
                              .CounterShows("4")
-                             .FileOpen()
+                             .FileOpen(true)
                              .Shows(TShown::Green)
                              .Focused("xpButton1")
                              .Shuffled({" "});
-  row("right answer colours only the clicked one", Quiz("4", 4), "uk start right", {},
-      TScreen(judged).Counts(4, 3, 1).CounterShows("4").BarsShow("1/4 0/4").ColoursShow("KLKKK"));
-  row("wrong answer shows the right one", Quiz("4", 4), "uk start wrong", {},
-      TScreen(judged)
-          .Counts(4, 3, 0, 1)
-          .CounterShows("4")
-          .BarsShow("0/4 1/4")
-          .ColoursShow("RGKKK"));
-  row("second click on the same question", Quiz("4", 4), "uk start right wrong b6 right", {},
-      TScreen(judged).Counts(4, 3, 1).CounterShows("4").BarsShow("1/4 0/4").ColoursShow("KLKKK"));
+  row("right answer colours only the clicked one", Quiz("4", 4), {Uk, Start, Right}, {},
+      TScreen(judged).Counts(4, 3, 1, 0).BarsShow("1/4 0/4").ColoursShow("KLKKK"));
+  row("wrong answer shows the right one", Quiz("4", 4), {Uk, Start, Wrong}, {},
+      TScreen(judged).Counts(4, 3, 0, 1).BarsShow("0/4 1/4").ColoursShow("RGKKK"));
+  row("second click on the same question", Quiz("4", 4),
+      {Uk, Start, Right, Wrong, Click(B6), Right}, {},
+      TScreen(judged).Counts(4, 3, 1, 0).BarsShow("1/4 0/4").ColoursShow("KLKKK"));
   // Space held down on an answer judges it once, when it goes up: the auto-repeat reaches
   // neither the answer again nor the start button, which takes the focus.
-  row("Space held on the right answer", Quiz("4", 4), "uk start focus:b3 hold", {},
-      TScreen(judged).Counts(4, 3, 1).CounterShows("4").BarsShow("1/4 0/4").ColoursShow("KLKKK"));
+  row("Space held on the right answer", Quiz("4", 4), {Uk, Start, FocusOn(B3), Hold}, {},
+      TScreen(judged).Counts(4, 3, 1, 0).BarsShow("1/4 0/4").ColoursShow("KLKKK"));
   // In a window that is not active focus changes are only noted; the colours show all the
   // same.
-  row("answers clicked in an inactive window", Quiz("4", 4), "uk start inactive wrong", {},
-      TScreen(judged)
-          .Counts(4, 3, 0, 1)
-          .CounterShows("4")
-          .BarsShow("0/4 1/4")
-          .ColoursShow("RGKKK"));
+  row("answers clicked in an inactive window", Quiz("4", 4), {Uk, Start, Inactive, Wrong}, {},
+      TScreen(judged).Counts(4, 3, 0, 1).BarsShow("0/4 1/4").ColoursShow("RGKKK"));
   // Answers are compared byte for byte: every button equal to the right one is right, and
   // another case or a trailing blank is wrong.
   row("right answer twice", Repeated({kYes, kNo, kYes, kMaybe, kDontKnow}),
-      "uk start b2 next wrong", {},
+      {Uk, Start, Click(B2), Next, Wrong}, {},
       TScreen(judged)
           .Buttons({"Так", "Так", "Не знаю", "Ні", "Може"})
           .Counts(2, 0, 1, 1)
@@ -182,7 +192,7 @@ void TestQuiz::play_data() {
           .ColoursShow("GGRKK")
           .Shuffled({" ", "Так"}));
   row("case or trailing blank is wrong", Repeated({kYes, kYesLower, kYes + " ", kNo, kDontKnow}),
-      "uk start b5 next b2", {},
+      {Uk, Start, Click(B5), Next, Click(B2)}, {},
       TScreen(judged)
           .Buttons({"Так ", "Так", "Не знаю", "так", "Ні"})
           .Counts(2, 0, 0, 2)
@@ -191,20 +201,16 @@ void TestQuiz::play_data() {
           .BarsShow("0/2 2/2")
           .ColoursShow("RGKKK")
           .Shuffled({" ", "Так "}));
-  row("clicks before a language is chosen", Quiz("4", 4), "b2 b4 b6 b3", {},
-      TScreen()
-          .Boxes("", true)
-          .CreditsShow()
-          .BarsShow("0/100 0/100")
-          .ColoursShow("TTTTT")
-          .Focused("xpButton6"));
+  row("clicks before a language is chosen", Quiz("4", 4),
+      {Click(B2), Click(B4), Click(B6), Click(B3)}, {},
+      Opened().BarsShow("0/100 0/100").ColoursShow("TTTTT").Focused("xpButton6"));
 
   // A question whose picture is missing or broken, later in the quiz.
-  row("missing later picture", Without(Quiz("4", 4), "Ris/q2.jpg"), "uk start right next", {},
-      TScreen()
-          .Asked(Shown(2))
-          .Counts(4, 3, 1)
-          .FileOpen()
+  row("missing later picture", Without(Quiz("4", 4), "Ris/q2.jpg"), {Uk, Start, Right, Next}, {},
+      Asking(Shown(2))
+          .Counts(4, 3, 1, 0)
+          .CounterShows("3")
+          .FileOpen(true)
           .Shows(TShown::Green)
           .BarsShow("1/4 0/4")
           .ColoursShow("KKKKK")
@@ -213,9 +219,10 @@ void TestQuiz::play_data() {
           .FlashedOnce(kNoPicture));
   row("broken later picture, played to the end",
       With(Quiz("3", 3), Picture("q2", "this is no picture")),
-      "uk start right next answer next right next", {JpegError(53)},
+      {Uk, Start, Right, Next, Answer, Next, Right, Next}, {JpegError(53)},
       ended(3, 2, 0, "7")
-          .Counts(3, 1, 2)
+          .Counts(3, 1, 2, 0)
+          .CounterShows("1")
           .BarsShow("2/3 0/3")
           .StatusShows(kJuniorUk)
           .Shuffled({" ", "wrong 1b"}));
@@ -223,7 +230,7 @@ void TestQuiz::play_data() {
 
 void TestQuiz::play() {
   QFETCH(QList<TFile>, files);
-  QFETCH(QString, steps);
+  QFETCH(QList<TStep>, steps);
   QFETCH(QStringList, errors);
   QFETCH(TScreen, end);
   for (const TFile& file : files) QVERIFY2(WriteFile(file), qPrintable(file.Path));

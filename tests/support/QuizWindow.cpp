@@ -258,85 +258,159 @@ QList<TFile> Without(QList<TFile> files, const QString& path) {
   return files;
 }
 
-TScreen& TScreen::Asked(const QStringList& answers) {
-  Answers = answers;
-  Pending = true;
-  Start = kNextUk;
+TScreen& TScreen::StartButton(const QString& caption) {
+  FStartButton = caption;
+  return *this;
+}
+TScreen& TScreen::StartEnabled(bool enabled) {
+  FStartEnabled = enabled;
   return *this;
 }
 TScreen& TScreen::Buttons(const QStringList& captions) {
-  Answers = captions;
+  FAnswers = captions;
   return *this;
 }
-TScreen& TScreen::StartButton(const QString& caption, bool enabled) {
-  Start = caption;
-  StartEnabled = enabled;
-  return *this;
-}
-TScreen& TScreen::Counts(int total, int remaining, int right, int wrong) {
-  Total = total;
-  Remaining = remaining;
-  Right = right;
-  Wrong = wrong;
-  Counter = QString::number(remaining);
-  return *this;
-}
-TScreen& TScreen::CounterShows(const QString& text) {
-  Counter = text;
-  return *this;
-}
-TScreen& TScreen::BarsShow(const QString& bars) {
-  Bars = bars;
-  return *this;
-}
-TScreen& TScreen::StatusShows(const QString& text) {
-  Status = text;
-  return *this;
-}
-TScreen& TScreen::Shows(TShown shown) {
-  Shown = shown;
-  return *this;
-}
-TScreen& TScreen::FileOpen() {
-  Open = true;
-  return *this;
-}
-TScreen& TScreen::Shuffled(const QStringList& captions) {
-  AtShuffle = captions;
+TScreen& TScreen::ButtonsEnabled(bool enabled) {
+  FAnswersEnabled = enabled;
   return *this;
 }
 TScreen& TScreen::ColoursShow(const QString& colours) {
-  Colours = colours;
+  FColours = colours;
+  return *this;
+}
+TScreen& TScreen::Shuffled(const QStringList& captions) {
+  FAtShuffle = captions;
+  return *this;
+}
+TScreen& TScreen::Counts(int total, int remaining, int right, int wrong) {
+  FCounts = TCounts{total, remaining, right, wrong};
+  return *this;
+}
+TScreen& TScreen::CounterShows(const QString& text) {
+  FCounter = text;
+  return *this;
+}
+TScreen& TScreen::BarsShow(const QString& bars) {
+  FBars = bars;
+  return *this;
+}
+TScreen& TScreen::StatusShows(const QString& text) {
+  FStatus = text;
+  return *this;
+}
+TScreen& TScreen::GradeShows(const QString& grade) {
+  FGrade = grade;
+  return *this;
+}
+TScreen& TScreen::Pending(bool pending) {
+  FPending = pending;
+  return *this;
+}
+TScreen& TScreen::FileOpen(bool open) {
+  FFileOpen = open;
+  return *this;
+}
+TScreen& TScreen::Shows(TShown shown) {
+  FShown = shown;
+  return *this;
+}
+TScreen& TScreen::Ticked(TTicked ticked) {
+  FTicked = ticked;
+  return *this;
+}
+TScreen& TScreen::BoxesEnabled(bool enabled) {
+  FBoxesEnabled = enabled;
+  return *this;
+}
+TScreen& TScreen::CreditsShow(bool shown) {
+  FCredits = shown;
   return *this;
 }
 TScreen& TScreen::Focused(const QString& control) {
-  Focus = control;
-  return *this;
-}
-TScreen& TScreen::Boxes(const QString& ticked, bool enabled) {
-  Ticked = ticked;
-  BoxesEnabled = enabled;
-  return *this;
-}
-TScreen& TScreen::CreditsShow() {
-  Credits = true;
+  FFocus = control;
   return *this;
 }
 TScreen& TScreen::FlashedOnce(const QString& caption) {
-  Flashed = caption;
+  FFlashed = caption;
   return *this;
 }
-TScreen& TScreen::WideCaption() {
-  Clipped = true;
+TScreen& TScreen::WideCaption(bool wide) {
+  FWideCaption = wide;
   return *this;
 }
-TScreen& TScreen::Ended(const QString& grade) {
-  Grade = grade;
-  Shown = TShown::Hidden;
-  AnswersEnabled = false;
-  Pending = false;
-  Open = false;
-  return *this;
+
+QStringList TScreen::Description() const {
+  QStringList lines;
+  auto yesNo = [](bool b) { return QString(b ? "yes" : "no"); };
+  auto list = [](const QStringList& texts) {
+    QStringList shown;
+    for (const QString& text : texts) shown << Short(text);
+    return "{" + shown.join(", ") + "}";
+  };
+  static const char* const shownNames[] = {"title",           "green", "blue",    "amber",
+                                           "green over grey", "grey",  "undrawn", "hidden"};
+  static const char* const tickedNames[] = {"none", "Uk", "Ru"};
+  if (FStartButton) lines << "start button " + Short(*FStartButton);
+  if (FStartEnabled) lines << "start button enabled " + yesNo(*FStartEnabled);
+  if (FAnswers) lines << "answers " + list(*FAnswers);
+  if (FAnswersEnabled) lines << "answers enabled " + yesNo(*FAnswersEnabled);
+  if (FColours) lines << "colours " + *FColours;
+  if (FAtShuffle) lines << "xpButton2 at each shuffle " + list(*FAtShuffle);
+  if (FCounts)
+    lines << QStringLiteral("total %1, remaining %2, right %3, wrong %4")
+                 .arg(FCounts->Total)
+                 .arg(FCounts->Remaining)
+                 .arg(FCounts->Right)
+                 .arg(FCounts->Wrong);
+  if (FCounter) lines << "counter panels " + Short(*FCounter);
+  if (FBars) lines << "bars " + *FBars;
+  if (FStatus) lines << "status " + Short(*FStatus);
+  if (FGrade) lines << "grade " + Short(*FGrade);
+  if (FPending) lines << "answer pending " + yesNo(*FPending);
+  if (FFileOpen) lines << "question file open " + yesNo(*FFileOpen);
+  if (FShown) lines << QString("question area ") + shownNames[int(*FShown)];
+  if (FTicked) lines << QString("ticked ") + tickedNames[int(*FTicked)];
+  if (FBoxesEnabled) lines << "boxes enabled " + yesNo(*FBoxesEnabled);
+  if (FCredits) lines << "credits show " + yesNo(*FCredits);
+  if (FFocus) lines << "focus on " + *FFocus;
+  if (FFlashed) lines << "xpButton2 painted once with " + Short(*FFlashed);
+  if (FWideCaption) lines << "xpButton2's caption cut at both ends " + yesNo(*FWideCaption);
+  return lines;
+}
+
+TScreen Opened() {
+  return TScreen()
+      .StartButton(kStart)
+      .StartEnabled(false)
+      .Buttons({" ", " ", " ", " ", " "})
+      .ButtonsEnabled(true)
+      .Shuffled({})
+      .Counts(0, 0, 0, 0)
+      .CounterShows("0")
+      .StatusShows(kNovice)
+      .GradeShows("")
+      .Pending(false)
+      .FileOpen(false)
+      .Shows(TShown::Title)
+      .Ticked(TTicked::None)
+      .BoxesEnabled(true)
+      .CreditsShow(true);
+}
+
+TScreen AfterStart() { return Opened().Ticked(TTicked::Uk).BoxesEnabled(false).CreditsShow(false); }
+
+TScreen Asking(const QStringList& answers) {
+  return AfterStart().Buttons(answers).Pending(true).StartButton(kNextUk);
+}
+
+QString TStep::Name() const {
+  static const char* const names[] = {"uk",    "ru",       "space", "start", "next",
+                                      "right", "wrong",    "click", "type",  "focus",
+                                      "hold",  "inactive", "write"};
+  QString name = names[Action];
+  if (Action == ClickAnswer || Action == FocusAnswer) name += QStringLiteral(" b%1").arg(Button);
+  if (Action == TypeKey) name += QStringLiteral(" '%1'").arg(QChar(Key));
+  return Crowded ? "crowded " + name : name;
 }
 
 #ifdef _WIN32
@@ -505,74 +579,81 @@ void TQuizWindow::ClickAnswer(TxpButton* button) {
     QVERIFY2(after[i] > FPaintsAtExit[i], qPrintable(QString("xpButton%1").arg(i + 2)));
 }
 
-void TQuizWindow::Play(const QString& steps, const QList<TFile>& later) {
-  for (QString step : steps.split(' ', Qt::SkipEmptyParts)) {
+void TQuizWindow::Play(const QList<TStep>& steps, const QList<TFile>& later) {
+  for (qsizetype i = 0; i < steps.size(); ++i) {
     std::optional<TNoFreeDescriptor> crowd;
-    if (step.startsWith("crowded:")) {
-      step.remove(0, 8);
+    if (steps[i].Crowded) {
       crowd.emplace();
       QVERIFY(crowd->Active());
     }
-    Step(step, later);
-    if (QTest::currentTestFailed()) QFAIL(qPrintable("failed at step " + step));
+    Step(steps[i], later);
+    if (QTest::currentTestFailed())
+      QFAIL(qPrintable(QStringLiteral("failed at step %1, %2").arg(i + 1).arg(steps[i].Name())));
   }
 }
 
-void TQuizWindow::Step(const QString& step, const QList<TFile>& later) {
+void TQuizWindow::Step(const TStep& step, const QList<TFile>& later) {
   const std::array<TxpButton*, 5> answers = AnswerButtons();
-  if (step == "uk") {
-    Click(form->xpCheckBox1);
-  } else if (step == "ru") {
-    Click(form->xpCheckBox2);
-  } else if (step == "space") {
-    QCOMPARE(QApplication::focusWidget(), form->xpCheckBox1);
-    QTest::keyClick(form->windowHandle(), Qt::Key_Space);
-    Settle();
-  } else if (step == "start" || step == "next") {
-    PressStart();
-  } else if (step == "right" || step == "wrong") {
-    const std::string& right = QuizState.Answer(1);
-    for (TxpButton* button : answers) {
-      if ((button->Caption() == right) == (step == "right")) return ClickAnswer(button);
+  switch (step.Action) {
+    case TStep::TickUk:
+      return Click(form->xpCheckBox1);
+    case TStep::TickRu:
+      return Click(form->xpCheckBox2);
+    case TStep::SpaceOnUk:
+      QCOMPARE(QApplication::focusWidget(), form->xpCheckBox1);
+      QTest::keyClick(form->windowHandle(), Qt::Key_Space);
+      return Settle();
+    case TStep::PressStart:
+    case TStep::PressNext:
+      return PressStart();
+    case TStep::ClickRight:
+    case TStep::ClickWrong: {
+      const std::string& right = QuizState.Answer(1);
+      for (TxpButton* button : answers) {
+        if ((button->Caption() == right) == (step.Action == TStep::ClickRight))
+          return ClickAnswer(button);
+      }
+      QFAIL("no such answer on the buttons");
     }
-    QFAIL("no such answer on the buttons");
-  } else if (step == "answer") {
-    ClickAnswer(form->xpButton2);
-  } else if (step.size() == 2 && step[0] == 'b' && step[1] >= '2' && step[1] <= '6') {
-    ClickAnswer(answers[size_t(step[1].digitValue() - 2)]);
-  } else if (step.startsWith("key:") && step.size() == 5) {
-    QTest::keyClick(form->windowHandle(), step.at(4).toLatin1());
-    Settle();
-  } else if (step.startsWith("focus:b") && step.size() == 8) {
-    answers[size_t(step[7].digitValue() - 2)]->SetFocus();
-    Settle();
-  } else if (step == "hold") {
-    // One key event at a time to the focused control, as the window system delivers them:
-    // the press, then pairs of auto-repeated release and press, then the release.
-    auto send = [](QEvent::Type type, bool repeat) {
-      QKeyEvent event(type, Qt::Key_Space, Qt::NoModifier, " ", repeat);
-      if (QWidget* focus = QApplication::focusWidget()) QCoreApplication::sendEvent(focus, &event);
-    };
-    send(QEvent::KeyPress, false);
-    for (int i = 0; i < 5; ++i) {
-      send(QEvent::KeyRelease, true);
-      send(QEvent::KeyPress, true);
+    case TStep::ClickAnswer:
+      QVERIFY(step.Button >= 2 && step.Button <= 6);
+      return ClickAnswer(answers[size_t(step.Button - 2)]);
+    case TStep::TypeKey:
+      QTest::keyClick(form->windowHandle(), step.Key);
+      return Settle();
+    case TStep::FocusAnswer:
+      QVERIFY(step.Button >= 2 && step.Button <= 6);
+      answers[size_t(step.Button - 2)]->SetFocus();
+      return Settle();
+    case TStep::HoldSpace: {
+      // One key event at a time to the focused control, as the window system delivers them:
+      // the press, then pairs of auto-repeated release and press, then the release.
+      auto send = [](QEvent::Type type, bool repeat) {
+        QKeyEvent event(type, Qt::Key_Space, Qt::NoModifier, " ", repeat);
+        if (QWidget* focus = QApplication::focusWidget())
+          QCoreApplication::sendEvent(focus, &event);
+      };
+      send(QEvent::KeyPress, false);
+      for (int i = 0; i < 5; ++i) {
+        send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+      }
+      send(QEvent::KeyRelease, false);
+      return Settle();
     }
-    send(QEvent::KeyRelease, false);
-    Settle();
-  } else if (step == "inactive") {
-    FOtherWindow = std::make_unique<QWidget>();
-    FOtherWindow->resize(50, 50);
-    FOtherWindow->show();
-    FOtherWindow->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(FOtherWindow.get()));
-    QVERIFY(!form->isActiveWindow());
-    Settle();
-  } else if (step == "write") {
-    for (const TFile& file : later) QVERIFY2(WriteFile(file), qPrintable(file.Path));
-  } else {
-    QFAIL(qPrintable("unknown step " + step));
+    case TStep::Deactivate:
+      FOtherWindow = std::make_unique<QWidget>();
+      FOtherWindow->resize(50, 50);
+      FOtherWindow->show();
+      FOtherWindow->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(FOtherWindow.get()));
+      QVERIFY(!form->isActiveWindow());
+      return Settle();
+    case TStep::WriteLater:
+      for (const TFile& file : later) QVERIFY2(WriteFile(file), qPrintable(file.Path));
+      return;
   }
+  QFAIL("unknown step");
 }
 
 void TQuizWindow::Check(const TScreen& end, const QStringList& errors) {
@@ -584,18 +665,25 @@ void TQuizWindow::Check(const TScreen& end, const QStringList& errors) {
   // The box is named after the program file, here the test's own.
   for (const std::string& caption : Errors.Captions)
     QCOMPARE(QString::fromStdString(caption), QCoreApplication::applicationName());
+  CheckScreen(end);
+  if (QTest::currentTestFailed())
+    qInfo().noquote() << "The row checks:\n  " + end.Description().join("\n  ");
+}
 
-  QCOMPARE(Win1251ToUnicode(form->xpButton1->Caption()), end.Start);
-  QCOMPARE(form->xpButton1->Enabled(), end.StartEnabled);
+void TQuizWindow::CheckScreen(const TScreen& end) {
+  if (end.FStartButton) QCOMPARE(Win1251ToUnicode(form->xpButton1->Caption()), *end.FStartButton);
+  if (end.FStartEnabled) QCOMPARE(form->xpButton1->Enabled(), *end.FStartEnabled);
   QString colours;
   for (int i = 0; i < 5; ++i) {
     TxpButton* button = AnswerButtons()[size_t(i)];
-    const QString caption = Win1251ToUnicode(button->Caption());
-    const QString expected = Expand(end.Answers[i]);
-    QVERIFY2(caption == expected, qPrintable(QStringLiteral("xpButton%1: %2, expected %3")
-                                                 .arg(i + 2)
-                                                 .arg(Short(caption), Short(expected))));
-    QCOMPARE(button->Enabled(), end.AnswersEnabled);
+    if (end.FAnswers) {
+      const QString caption = Win1251ToUnicode(button->Caption());
+      const QString expected = Expand(end.FAnswers->value(i));
+      QVERIFY2(caption == expected, qPrintable(QStringLiteral("xpButton%1: %2, expected %3")
+                                                   .arg(i + 2)
+                                                   .arg(Short(caption), Short(expected))));
+    }
+    if (end.FAnswersEnabled) QCOMPARE(button->Enabled(), *end.FAnswersEnabled);
     const TColor c = button->Font().Color;
     colours += c == clBlack        ? 'K'
                : c == clWindowText ? 'T'
@@ -604,13 +692,13 @@ void TQuizWindow::Check(const TScreen& end, const QStringList& errors) {
                : c == clGreen      ? 'G'
                                    : '?';
   }
-  if (end.Colours) {
-    QCOMPARE(colours, *end.Colours);
+  if (end.FColours) {
+    QCOMPARE(colours, *end.FColours);
     // And on screen, while the quiz runs: a button shows its caption in lime, red or green, or
     // in none of them. Disabled at the end, the buttons keep their last look until next painted.
     const QHash<QChar, QRgb> shown = {
         {'L', qRgb(0, 255, 0)}, {'R', qRgb(255, 0, 0)}, {'G', qRgb(0, 128, 0)}};
-    for (int i = 0; i < 5 && end.AnswersEnabled; ++i) {
+    for (int i = 0; i < 5 && AnswerButtons()[size_t(i)]->Enabled(); ++i) {
       const QImage image = OnScreen(AnswerButtons()[size_t(i)]);
       for (auto c = shown.begin(); c != shown.end(); ++c) {
         bool found = false;
@@ -624,29 +712,33 @@ void TQuizWindow::Check(const TScreen& end, const QStringList& errors) {
       }
     }
   }
-  QCOMPARE(FAtShuffle, end.AtShuffle);
+  if (end.FAtShuffle) QCOMPARE(FAtShuffle, *end.FAtShuffle);
 
-  QCOMPARE(int(QuizState.QuestionTotal), end.Total);
-  QCOMPARE(int(QuizState.Remaining), end.Remaining);
-  QCOMPARE(int(QuizState.RightCount), end.Right);
-  QCOMPARE(int(QuizState.WrongCount), end.Wrong);
-  QCOMPARE(QuizState.AnswerPending, end.Pending);
-  QCOMPARE(QuizState.QuestionFile.IsOpen(), end.Open);
-  QCOMPARE(Win1251ToUnicode(form->Panel2->Caption()), QString::number(end.Right));
-  QCOMPARE(Win1251ToUnicode(form->Panel3->Caption()), QString::number(end.Wrong));
-  QCOMPARE(Win1251ToUnicode(form->Panel5->Caption()), end.Counter);
-  QCOMPARE(Win1251ToUnicode(form->Panel6->Caption()), end.Counter);
-  if (end.Bars) {
+  if (end.FCounts) {
+    QCOMPARE(int(QuizState.QuestionTotal), end.FCounts->Total);
+    QCOMPARE(int(QuizState.Remaining), end.FCounts->Remaining);
+    QCOMPARE(int(QuizState.RightCount), end.FCounts->Right);
+    QCOMPARE(int(QuizState.WrongCount), end.FCounts->Wrong);
+    QCOMPARE(Win1251ToUnicode(form->Panel2->Caption()), QString::number(end.FCounts->Right));
+    QCOMPARE(Win1251ToUnicode(form->Panel3->Caption()), QString::number(end.FCounts->Wrong));
+  }
+  if (end.FPending) QCOMPARE(QuizState.AnswerPending, *end.FPending);
+  if (end.FFileOpen) QCOMPARE(QuizState.QuestionFile.IsOpen(), *end.FFileOpen);
+  if (end.FCounter) {
+    QCOMPARE(Win1251ToUnicode(form->Panel5->Caption()), *end.FCounter);
+    QCOMPARE(Win1251ToUnicode(form->Panel6->Caption()), *end.FCounter);
+  }
+  if (end.FBars) {
     QCOMPARE(QString("%1/%2 %3/%4")
                  .arg(form->ProgressBar1->Position())
                  .arg(form->ProgressBar1->Max())
                  .arg(form->ProgressBar2->Position())
                  .arg(form->ProgressBar2->Max()),
-             *end.Bars);
+             *end.FBars);
     // And as drawn: the bars' middle columns, the button face filled from the bottom in green
     // and red for Position / Max of the 195 rows inside the edge, to the nearest row; a
     // maximum of 0 shows an empty bar.
-    const QStringList bars = end.Bars->split(' ');
+    const QStringList bars = end.FBars->split(' ');
     const QRgb fills[] = {qRgb(0, 128, 0), qRgb(255, 0, 0)};
     for (int i = 0; i < 2; ++i) {
       TProgressBar* bar = i == 0 ? form->ProgressBar1 : form->ProgressBar2;
@@ -670,26 +762,31 @@ void TQuizWindow::Check(const TScreen& end, const QStringList& errors) {
                               .arg(filled)));
     }
   }
-  QCOMPARE(Win1251ToUnicode(form->Panel4->Caption()), end.Status);
-  QCOMPARE(Win1251ToUnicode(form->Panel1->Caption()), end.Grade);
-  for (TLabel* label : {form->Label1, form->Label2, form->Label3, form->Label4})
-    QCOMPARE(label->Visible(), end.Credits);
-
-  QCOMPARE(form->xpCheckBox1->Checked(), end.Ticked == "Uk");
-  QCOMPARE(form->xpCheckBox2->Checked(), end.Ticked == "Ru");
-  QCOMPARE(form->xpCheckBox1->Enabled(), end.BoxesEnabled);
-  QCOMPARE(form->xpCheckBox2->Enabled(), end.BoxesEnabled);
-  // An inactive window keeps the control that has its focus for when it is active again.
-  if (end.Focus) {
-    QWidget* focus = form->isActiveWindow() ? QApplication::focusWidget() : form->focusWidget();
-    QCOMPARE(NameOf(focus), *end.Focus);
+  if (end.FStatus) QCOMPARE(Win1251ToUnicode(form->Panel4->Caption()), *end.FStatus);
+  if (end.FGrade) QCOMPARE(Win1251ToUnicode(form->Panel1->Caption()), *end.FGrade);
+  if (end.FCredits) {
+    for (TLabel* label : {form->Label1, form->Label2, form->Label3, form->Label4})
+      QCOMPARE(label->Visible(), *end.FCredits);
   }
-  if (!end.Flashed.isEmpty())
-    QVERIFY2(FPainted.contains(end.Flashed), qPrintable(FPainted.join(" | ")));
 
-  CheckShown(end.Shown);
+  if (end.FTicked) {
+    QCOMPARE(form->xpCheckBox1->Checked(), *end.FTicked == TTicked::Uk);
+    QCOMPARE(form->xpCheckBox2->Checked(), *end.FTicked == TTicked::Ru);
+  }
+  if (end.FBoxesEnabled) {
+    QCOMPARE(form->xpCheckBox1->Enabled(), *end.FBoxesEnabled);
+    QCOMPARE(form->xpCheckBox2->Enabled(), *end.FBoxesEnabled);
+  }
+  // An inactive window keeps the control that has its focus for when it is active again.
+  if (end.FFocus) {
+    QWidget* focus = form->isActiveWindow() ? QApplication::focusWidget() : form->focusWidget();
+    QCOMPARE(NameOf(focus), *end.FFocus);
+  }
+  if (end.FFlashed) QVERIFY2(FPainted.contains(*end.FFlashed), qPrintable(FPainted.join(" | ")));
+
+  if (end.FShown) CheckShown(*end.FShown);
   if (QTest::currentTestFailed()) return;
-  if (end.Clipped) CheckClipped();
+  if (end.FWideCaption) CheckWideCaption(*end.FWideCaption);
 }
 
 void TQuizWindow::CheckShown(TShown shown) {
@@ -742,25 +839,25 @@ void TQuizWindow::CheckShown(TShown shown) {
   }
 }
 
-// The caption runs over the whole face and is cut at its edges: text pixels reach both ends
-// of the face, and the frame around it looks as on a button with a short caption.
-void TQuizWindow::CheckClipped() {
-  const QImage wide = OnScreen(form->xpButton2);
+// A wide caption runs over the whole face and is cut at its edges: text pixels reach both ends
+// of the face, and the frame around it looks as on a button with a short caption. Another
+// caption leaves one end of the face or both without text.
+void TQuizWindow::CheckWideCaption(bool wide) {
+  const QImage shown = OnScreen(form->xpButton2);
   const QImage normal = OnScreen(form->xpButton3);
-  QCOMPARE(wide.size(), normal.size());
-  const int w = wide.width();
-  const int h = wide.height();
+  QCOMPARE(shown.size(), normal.size());
+  const int w = shown.width();
+  const int h = shown.height();
   for (int y = 0; y < h; ++y) {
     for (int x : {0, 1, 2, w - 3, w - 2, w - 1})
-      QVERIFY2(wide.pixel(x, y) == normal.pixel(x, y),
+      QVERIFY2(shown.pixel(x, y) == normal.pixel(x, y),
                qPrintable(QStringLiteral("frame pixel %1,%2").arg(x).arg(y)));
   }
   auto dark = [&](int x0, int x1) {
     for (int y = 5; y < h - 5; ++y)
       for (int x = x0; x < x1; ++x)
-        if (qGray(wide.pixel(x, y)) < 100) return true;
+        if (qGray(shown.pixel(x, y)) < 100) return true;
     return false;
   };
-  QVERIFY(dark(5, 20));
-  QVERIFY(dark(w - 20, w - 5));
+  QCOMPARE(dark(5, 20) && dark(w - 20, w - 5), wide);
 }

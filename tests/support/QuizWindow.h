@@ -115,57 +115,133 @@ enum class TShown {
   Hidden,         // the picture control is hidden: the grade panel shows
 };
 
-// The window and quiz state after a row's steps. Whatever a row does not set is as on a fresh
-// window once "Uk" was ticked and the start button pressed: nothing read, nothing shown.
-// Bars, colours and focus are compared only where a row names them.
+// Which of the two language boxes is ticked.
+enum class TTicked { None, Uk, Ru };
+
+// What a row checks of the window and the quiz state behind it after its steps. Every field
+// holds what is expected, or nothing when the row does not check it; each builder sets its own
+// field and no other. A row starts from one of the states below, which say what they check.
 struct TScreen {
-  QString Start = kStart;
-  bool StartEnabled = false;
-  QStringList Answers = {" ", " ", " ", " ", " "};
-  bool AnswersEnabled = true;
-  // K black, T window text, L lime, R red, G green, one letter per answer button.
-  std::optional<QString> Colours;
+  std::optional<QString> FStartButton;  // xpButton1's caption
+  std::optional<bool> FStartEnabled;
+  std::optional<QStringList> FAnswers;  // the captions of xpButton2 ... xpButton6
+  std::optional<bool> FAnswersEnabled;
+  // K black, T window text, L lime, R red, G green, one letter per answer button, in their
+  // fonts and, while the buttons are enabled, on screen.
+  std::optional<QString> FColours;
   // xpButton2's caption at the moment each question's answers began to be shuffled, one entry
   // per question asked: a message put there shows until the answers replace it.
-  QStringList AtShuffle;
-  int Total = 0, Remaining = 0, Right = 0, Wrong = 0;
-  QString Counter = "0";  // Panel5 and Panel6; Panel2 and Panel3 show Right and Wrong
-  // "Position/Max Position/Max" of ProgressBar1 and ProgressBar2.
-  std::optional<QString> Bars;
-  QString Status = kNovice;
-  QString Grade;  // Panel1
-  bool Pending = false;
-  bool Open = false;
-  TShown Shown = TShown::Title;
-  QString Ticked = "Uk";  // the language box ticked: "Uk", "Ru" or none
-  bool BoxesEnabled = false;
-  bool Credits = false;  // the four credit lines still show
-  std::optional<QString> Focus;
+  std::optional<QStringList> FAtShuffle;
+  struct TCounts {
+    int Total, Remaining, Right, Wrong;
+  };
+  std::optional<TCounts> FCounts;   // of the quiz state; Panel2 and Panel3 show Right and Wrong
+  std::optional<QString> FCounter;  // Panel5 and Panel6
+  // "Position/Max Position/Max" of ProgressBar1 and ProgressBar2, as set and as drawn.
+  std::optional<QString> FBars;
+  std::optional<QString> FStatus;  // Panel4
+  std::optional<QString> FGrade;   // Panel1
+  std::optional<bool> FPending;    // an answer is awaited
+  std::optional<bool> FFileOpen;   // the question file
+  std::optional<TShown> FShown;
+  std::optional<TTicked> FTicked;
+  std::optional<bool> FBoxesEnabled;
+  std::optional<bool> FCredits;  // the four credit lines show
+  // The control with the focus, by name.
+  std::optional<QString> FFocus;
   // A caption that xpButton2 was painted with at some point.
-  QString Flashed;
+  std::optional<QString> FFlashed;
   // xpButton2's caption is far wider than its face and is drawn cut at both ends.
-  bool Clipped = false;
+  std::optional<bool> FWideCaption;
 
-  // A question on the buttons, waiting for its answer.
-  TScreen& Asked(const QStringList& answers);
+  TScreen& StartButton(const QString& caption);
+  TScreen& StartEnabled(bool enabled);
   TScreen& Buttons(const QStringList& captions);
-  TScreen& StartButton(const QString& caption, bool enabled = false);
-  // The counters; Panel5 and Panel6 show the remaining questions unless CounterShows says else.
-  TScreen& Counts(int total, int remaining, int right = 0, int wrong = 0);
+  TScreen& ButtonsEnabled(bool enabled);
+  TScreen& ColoursShow(const QString& colours);
+  TScreen& Shuffled(const QStringList& captions);
+  TScreen& Counts(int total, int remaining, int right, int wrong);
   TScreen& CounterShows(const QString& text);
   TScreen& BarsShow(const QString& bars);
   TScreen& StatusShows(const QString& text);
+  TScreen& GradeShows(const QString& grade);
+  TScreen& Pending(bool pending);
+  TScreen& FileOpen(bool open);
   TScreen& Shows(TShown shown);
-  TScreen& FileOpen();
-  TScreen& Shuffled(const QStringList& captions);
-  TScreen& ColoursShow(const QString& colours);
+  TScreen& Ticked(TTicked ticked);
+  TScreen& BoxesEnabled(bool enabled);
+  TScreen& CreditsShow(bool shown);
   TScreen& Focused(const QString& control);
-  TScreen& Boxes(const QString& ticked, bool enabled);
-  TScreen& CreditsShow();
   TScreen& FlashedOnce(const QString& caption);
-  TScreen& WideCaption();
-  TScreen& Ended(const QString& grade);
+  TScreen& WideCaption(bool wide);
+
+  // What the row checks, one line a field, for the log of a failed row.
+  QStringList Description() const;
 };
+
+// The window as it opens: "Почати" disabled, five blank answers enabled, no shuffle, all counts
+// 0, the novice's status, no grade, nothing pending, no file open, the title picture, no box
+// ticked, both boxes enabled, the credits shown. Colours, bars, focus, a flashed caption and a
+// wide caption are left unchecked.
+TScreen Opened();
+// The window once "Uk" was ticked and the start button pressed with nothing read: as it
+// opened, but with "Uk" ticked, both boxes disabled and the credits hidden.
+TScreen AfterStart();
+// AfterStart with a question asked: the answers on the buttons, an answer pending, and the
+// start button renamed "Далі".
+TScreen Asking(const QStringList& answers);
+
+// One thing a row does to the window, named by the constants of QuizSteps.
+struct TStep {
+  enum TAction {
+    TickUk,       // a click on the "Uk" box
+    TickRu,       // a click on the "Ru" box
+    SpaceOnUk,    // Space typed on the "Uk" box, which has the focus
+    PressStart,   // a click on xpButton1, as "Почати"
+    PressNext,    // the same, as "Далі"
+    ClickRight,   // a click on the first answer button equal to the right answer
+    ClickWrong,   // a click on the first that differs from it
+    ClickAnswer,  // a click on answer button Button
+    TypeKey,      // Key typed into the window
+    FocusAnswer,  // answer button Button given the focus
+    HoldSpace,    // Space held on the focused control with the window system's auto-repeat
+    Deactivate,   // another window activated, so that the quiz's is no longer active
+    WriteLater,   // the row's later files made
+  };
+  TAction Action;
+  int Button = 0;  // 2 to 6: xpButton2 ... xpButton6
+  char Key = 0;
+  // Run with every file descriptor of the process taken.
+  bool Crowded = false;
+
+  // How the log names the step.
+  QString Name() const;
+};
+
+namespace QuizSteps {
+// The answer buttons by their names' numbers.
+enum TAnswerButton { B2 = 2, B3, B4, B5, B6 };
+
+inline constexpr TStep Uk{TStep::TickUk};
+inline constexpr TStep Ru{TStep::TickRu};
+inline constexpr TStep Space{TStep::SpaceOnUk};
+inline constexpr TStep Start{TStep::PressStart};
+inline constexpr TStep Next{TStep::PressNext};
+inline constexpr TStep Right{TStep::ClickRight};
+inline constexpr TStep Wrong{TStep::ClickWrong};
+// Any answer: xpButton2's, whatever it holds.
+inline constexpr TStep Answer{TStep::ClickAnswer, B2};
+inline constexpr TStep Hold{TStep::HoldSpace};
+inline constexpr TStep Inactive{TStep::Deactivate};
+inline constexpr TStep Write{TStep::WriteLater};
+constexpr TStep Click(TAnswerButton button) { return {TStep::ClickAnswer, button}; }
+constexpr TStep FocusOn(TAnswerButton button) { return {TStep::FocusAnswer, button}; }
+constexpr TStep Type(char key) { return {TStep::TypeKey, 0, key}; }
+constexpr TStep Crowded(TStep step) {
+  step.Crowded = true;
+  return step;
+}
+}  // namespace QuizSteps
 
 struct TQuizFiles {
   TQuizFiles(QList<TFile> files = {}, QList<TFile> later = {}, bool needsUnprivileged = false)
@@ -180,6 +256,7 @@ struct TQuizFiles {
 
 Q_DECLARE_METATYPE(TFile)
 Q_DECLARE_METATYPE(TScreen)
+Q_DECLARE_METATYPE(TStep)
 Q_DECLARE_METATYPE(TQuizFiles)
 
 // Lowers the process's limit of open files to the number it holds, for as long as it lives.
@@ -224,27 +301,22 @@ public:
   // What is on screen in a control's place, without painting anything again.
   QImage OnScreen(QWidget* control) const;
 
-  // Plays steps, separated by blanks: "uk", "ru" click a language box, "space" ticks the
-  // focused "Uk" box with Space, "start" and "next" press xpButton1, "right" clicks the first
-  // answer equal to the right one and "wrong" the first that differs, "answer" clicks
-  // xpButton2 and "b2" ... "b6" that answer button, "key:x" types x, "write" makes the later
-  // files, "focus:b2" ... "focus:b6" gives that answer button the focus, "hold" holds Space
-  // down on the focused control with the window system's auto-repeat and lets it go, and
-  // "inactive" activates another window, so that the quiz's is no longer active.
-  // "crowded:" runs a step with every file descriptor of the process taken.
-  void Play(const QString& steps, const QList<TFile>& later = {});
-  // Compares the window with the record and the error box texts with errors, in order.
+  // Plays the steps in turn; Write makes the files of later.
+  void Play(const QList<TStep>& steps, const QList<TFile>& later = {});
+  // Compares the error box texts with errors, in order, and the window with what the record
+  // checks; a failure logs the record.
   void Check(const TScreen& screen, const QStringList& errors);
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  void Step(const QString& step, const QList<TFile>& later);
+  void Step(const TStep& step, const QList<TFile>& later);
+  void CheckScreen(const TScreen& screen);
   void PressStart();
   void ClickAnswer(TxpButton* button);
   void CheckShown(TShown shown);
-  void CheckClipped();
+  void CheckWideCaption(bool wide);
   QList<int> AnswerPaints() const;
   QRgb PictureOnScreen() const;
 
