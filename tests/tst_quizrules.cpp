@@ -55,6 +55,27 @@ private slots:
     }
   }
 
+  // The score on the ranks' scale, right * 11 / total rounded, as the status line shows it.
+  void scaledScore_data() {
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("score");
+    QTest::newRow("1 of 4: 2.75 gives 3") << 1 << 4 << 3;
+    QTest::newRow("2 of 4: 5.5 gives 6") << 2 << 4 << 6;
+    QTest::newRow("3 of 4: 8.25 gives 8") << 3 << 4 << 8;
+    QTest::newRow("21 of 23: 10.04 gives 10") << 21 << 23 << 10;
+    QTest::newRow("22 of 23: 10.52 gives 11") << 22 << 23 << 11;
+    QTest::newRow("0 of 255") << 0 << 255 << 0;
+    QTest::newRow("255 of 1: 2805 kept in 8 bits") << 255 << 1 << 245;
+  }
+  void scaledScore() {
+    QFETCH(int, right);
+    QFETCH(int, total);
+    QFETCH(int, score);
+    QCOMPARE(int(ScaledScore(uint8_t(right), uint8_t(total))), score);
+  }
+  void scaledScore_ofNoQuestions() { QVERIFY_THROWS_EXCEPTION(EInvalidOp, ScaledScore(0, 0)); }
+
   void rankText_data() {
     QTest::addColumn<int>("score");
     QTest::addColumn<QString>("status");
