@@ -9,7 +9,10 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 #include <QDir>
 #include <QFile>
@@ -112,6 +115,10 @@ private slots:
   void sourceErrors();
   void failedRunKeepsPreviousQuiz();
   void refusesForeignFolder();
+  void refusesUnsafeFolder_data();
+  void refusesUnsafeFolder();
+  void keptQuizPutBack_data();
+  void keptQuizPutBack();
   void otherLanguageGoesBeside();
   void launcherEntry();
   void commandLine_data();
@@ -305,6 +312,139 @@ void TestQuizToolMake::refusesForeignFolder() {
            0);
   QCOMPARE(ReadBytes(dir.filePath("quiz/Ris/voprru.txt")), QByteArray("0\r\n"));
   QCOMPARE(ReadBytes(dir.filePath("quiz/Ris/vopruk.txt")), kQuestionFile);
+}
+
+void TestQuizToolMake::refusesUnsafeFolder_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<int>("status");
+  QTest::addColumn<QString>("message");  // a part of the error, "" when make must succeed
+  QTest::newRow("others may write") << "0777" << 2
+                                    << "others may write into %1 (its permissions "
+                                       "are 0777)";
+  QTest::newRow("sticky, others may write") << "1777" << 2 << "(chmod go-w %1)";
+  QTest::newRow("a group of others may write")
+      << "group" << 2 << "others may write into %1 (its permissions are 0770)";
+  QTest::newRow("the owner's own group may write") << "own group" << 0 << "";
+  QTest::newRow("another user's folder")
+      << "nobody" << 2 << "%1 belongs to the user nobody, who could change it";
+  QTest::newRow("a symbolic link") << "link" << 2 << "%1 is a symbolic link; give the folder";
+}
+
+// A folder that others could change under make's hands is refused before make writes into it.
+void TestQuizToolMake::refusesUnsafeFolder() {
+  QFETCH(QString, kind);
+  QFETCH(int, status);
+  QFETCH(QString, message);
+#ifdef _WIN32
+  QSKIP("no owners and permission bits on Windows folders the way Linux has them");
+#else
+  QTemporaryDir dir;
+  QVERIFY(WriteText(dir.filePath("quiz.txt"), kSource));
+  const QString folder = dir.filePath("quiz");
+  QVERIFY(QDir().mkpath(dir.filePath("real")));
+  const QByteArray path = QFile::encodeName(folder);
+  if (kind == "link") {
+    QVERIFY(::symlink(QFile::encodeName(dir.filePath("real")).constData(), path.constData()) == 0);
+  } else {
+    QVERIFY(QDir().mkpath(folder));
+  }
+  const passwd* self = ::getpwuid(::geteuid());
+  const group* own = ::getgrgid(::getegid());
+  QVERIFY(self && own);
+  if (kind == "own group" && QByteArray(own->gr_name) != self->pw_name)
+    QSKIP("this user has no group of its own");
+  if (kind == "group") {
+    // The group "users" holds others than this user, or may.
+    const group* users = ::getgrnam("users");
+    if (!users || ::chown(path.constData(), uid_t(-1), users->gr_gid) != 0)
+      QSKIP("this user may not give a folder to the group \"users\"");
+  }
+  if (kind == "nobody") {
+    const passwd* nobody = ::getpwnam("nobody");
+    if (::geteuid() != 0 || !nobody) QSKIP("only root can give a folder to another user");
+    QVERIFY(::chown(path.constData(), nobody->pw_uid, uid_t(-1)) == 0);
+  }
+  const mode_t mode = kind == "0777" ? 0777 : kind == "1777" ? 01777 : 0770;
+  if (kind != "link" && kind != "nobody") QVERIFY(::chmod(path.constData(), mode) == 0);
+  const TToolRun run = RunQuizTool({"make", dir.filePath("quiz.txt"), folder});
+  QVERIFY2(run.Status == status, qPrintable(Describe(run)));
+  if (status == 0) {
+    QCOMPARE(ReadBytes(folder + "/Ris/vopruk.txt"), kQuestionFile);
+    return;
+  }
+  QVERIFY2(run.Err.startsWith("velmor-quiz: ") && run.Err.contains(message.arg(folder)),
+           qPrintable(Describe(run)));
+  QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+           QStringList());
+#endif
+}
+
+void TestQuizToolMake::keptQuizPutBack_data() {
+  QTest::addColumn<QString>("faults");
+  QTest::addColumn<QString>("then");  // the command run after the faulty make, or ""
+  QTest::newRow("no exchange") << "no-exchange"
+                               << "";
+  QTest::newRow("stopped between the renames, then make") << "no-exchange,stop-between-renames"
+                                                          << "make";
+  QTest::newRow("stopped between the renames, then check") << "no-exchange,stop-between-renames"
+                                                           << "check";
+}
+
+// Where folders cannot be swapped in one step, the old quiz is kept aside until the new one is
+// in place; a run stopped in between leaves it for the next make or check to put back, with
+// the other language's files it holds.
+void TestQuizToolMake::keptQuizPutBack() {
+  QFETCH(QString, faults);
+  QFETCH(QString, then);
+  QTemporaryDir dir;
+  const QString folder = dir.filePath("quiz");
+  QVERIFY(WriteText(dir.filePath("uk.txt"), kSource));
+  QVERIFY(WriteText(dir.filePath("ru.txt"), "? 2 + 2?\n+ 4\n- 3\n- 5\n- 22\n- 0\n"));
+  QCOMPARE(RunQuizTool({"make", dir.filePath("uk.txt"), folder}).Status, 0);
+  QCOMPARE(RunQuizTool({"make", "--lang", "ru", dir.filePath("ru.txt"), folder}).Status, 0);
+  const QByteArray russian = ReadBytes(folder + "/Ris/voprru.txt");
+  QCOMPARE(russian, QByteArray("1\r\nru01\r\n4\r\n3\r\n5\r\n22\r\n0\r\n"));
+
+  QVERIFY(WriteText(dir.filePath("uk.txt"), "? 2 + 2?\n+ 4\n- 3\n- 5\n- 22\n- 1\n"));
+  const QByteArray newQuestions = "1\r\nuk01\r\n4\r\n3\r\n5\r\n22\r\n1\r\n";
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("VELMOR_QUIZ_TEST_FAULTS", faults);
+  const TToolRun faulty = RunQuizTool({"make", dir.filePath("uk.txt"), folder}, environment);
+  const QStringList all{"*"};
+  const QDir::Filters entries = QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot;
+  if (then.isEmpty()) {
+    QVERIFY2(faulty.Status == 0, qPrintable(Describe(faulty)));
+    QCOMPARE(ReadBytes(folder + "/Ris/vopruk.txt"), newQuestions);
+    QCOMPARE(ReadBytes(folder + "/Ris/voprru.txt"), russian);
+    QCOMPARE(QDir(folder).entryList(all, entries), QStringList{"Ris"});
+    return;
+  }
+  // Stopped as if killed: no Ris, the old one aside, the work folder left behind.
+  QVERIFY2(faulty.Status == 3, qPrintable(Describe(faulty)));
+  QVERIFY(!QFileInfo::exists(folder + "/Ris"));
+  QCOMPARE(ReadBytes(folder + "/Ris.velmor-quiz-old/vopruk.txt"), kQuestionFile);
+
+  const TToolRun run =
+      RunQuizTool(then == "make" ? QStringList{"make", dir.filePath("uk.txt"), folder}
+                                 : QStringList{"check", folder});
+  QVERIFY2(run.Status == 0, qPrintable(Describe(run)));
+  const QString note =
+      QDir::toNativeSeparators(folder + "/Ris") +
+      ": note: a make was stopped while it put a new quiz in place of the old one; the old "
+      "quiz, kept as " +
+      QDir::toNativeSeparators(folder + "/Ris.velmor-quiz-old") + ", is back in " +
+      QDir::toNativeSeparators(folder + "/Ris") + " [restored]";
+  QCOMPARE(ReadBytes(folder + "/Ris/voprru.txt"), russian);
+  QVERIFY(!QFileInfo::exists(folder + "/Ris.velmor-quiz-old"));
+  if (then == "make") {
+    QVERIFY2(run.Out.contains(note), qPrintable(Describe(run)));
+    QCOMPARE(ReadBytes(folder + "/Ris/vopruk.txt"), newQuestions);
+    QCOMPARE(QDir(folder).entryList(all, entries), QStringList{"Ris"});
+  } else {
+    QVERIFY2(run.Out.contains(note.mid(note.indexOf(": note: ")).prepend("Ris")),
+             qPrintable(Describe(run)));
+    QCOMPARE(ReadBytes(folder + "/Ris/vopruk.txt"), kQuestionFile);
+  }
 }
 
 void TestQuizToolMake::otherLanguageGoesBeside() {

@@ -440,6 +440,22 @@ describe  writes a text file (default FOLDER/questions-described.txt) with each 
         <translation>%1 is not a folder; move it away first</translation>
     </message>
     <message>
+        <source>%1 belongs to the user %2, who could change it while make writes into it; make the quiz in a folder of your own, or run make as %2</source>
+        <translation>%1 belongs to the user %2, who could change it while make writes into it; make the quiz in a folder of your own, or run make as %2</translation>
+    </message>
+    <message>
+        <source>others may write into %1 (its permissions are %2), and could change it while make writes into it; make the quiz in a folder of your own, or take their write access away (chmod go-w %1)</source>
+        <translation>others may write into %1 (its permissions are %2), and could change it while make writes into it; make the quiz in a folder of your own, or take their write access away (chmod go-w %1)</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link; give the folder it leads to, %2, or make the quiz in a folder of your own</source>
+        <translation>%1 is a symbolic link; give the folder it leads to, %2, or make the quiz in a folder of your own</translation>
+    </message>
+    <message>
+        <source>a make was stopped while it put a new quiz in place of the old one; the old quiz, kept as %1, is back in %2</source>
+        <translation>a make was stopped while it put a new quiz in place of the old one; the old quiz, kept as %1, is back in %2</translation>
+    </message>
+    <message>
         <source>%1 was not made by velmor-quiz; give --force to write into it anyway (its files other than this language&apos;s question file and pictures are kept)</source>
         <translation>%1 was not made by velmor-quiz; give --force to write into it anyway (its files other than this language&apos;s question file and pictures are kept)</translation>
     </message>

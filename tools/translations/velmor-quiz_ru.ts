@@ -455,6 +455,22 @@ describe  записывает текстовый файл (по умолчан�
         <translation>%1 — не папка; сначала уберите его</translation>
     </message>
     <message>
+        <source>%1 belongs to the user %2, who could change it while make writes into it; make the quiz in a folder of your own, or run make as %2</source>
+        <translation>%1 принадлежит пользователю %2, который может изменить её, пока make записывает в неё; составьте викторину в своей папке или запустите make от имени %2</translation>
+    </message>
+    <message>
+        <source>others may write into %1 (its permissions are %2), and could change it while make writes into it; make the quiz in a folder of your own, or take their write access away (chmod go-w %1)</source>
+        <translation>другие могут записывать в %1 (её права — %2) и изменить её, пока make записывает в неё; составьте викторину в своей папке или отнимите у них право записи (chmod go-w %1)</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link; give the folder it leads to, %2, or make the quiz in a folder of your own</source>
+        <translation>%1 — символическая ссылка; укажите папку, на которую она ведёт, %2, или составьте викторину в своей папке</translation>
+    </message>
+    <message>
+        <source>a make was stopped while it put a new quiz in place of the old one; the old quiz, kept as %1, is back in %2</source>
+        <translation>make был остановлен, когда ставил новую викторину на место старой; старая викторина, сохранённая как %1, возвращена в %2</translation>
+    </message>
+    <message>
         <source>%1 was not made by velmor-quiz; give --force to write into it anyway (its files other than this language&apos;s question file and pictures are kept)</source>
         <translation>%1 создана не программой velmor-quiz; добавьте --force, чтобы всё равно записать в неё (её файлы, кроме файла вопросов и картинок этого языка, сохранятся)</translation>
     </message>

@@ -455,6 +455,22 @@ describe  записує текстовий файл (типово ТЕКА/ques
         <translation>%1 — не тека; спершу приберіть його</translation>
     </message>
     <message>
+        <source>%1 belongs to the user %2, who could change it while make writes into it; make the quiz in a folder of your own, or run make as %2</source>
+        <translation>%1 належить користувачеві %2, який може змінити її, поки make записує в неї; складіть вікторину у власній теці або запустіть make від імені %2</translation>
+    </message>
+    <message>
+        <source>others may write into %1 (its permissions are %2), and could change it while make writes into it; make the quiz in a folder of your own, or take their write access away (chmod go-w %1)</source>
+        <translation>інші можуть записувати в %1 (її права — %2) і змінити її, поки make записує в неї; складіть вікторину у власній теці або заберіть у них право запису (chmod go-w %1)</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link; give the folder it leads to, %2, or make the quiz in a folder of your own</source>
+        <translation>%1 — символьне посилання; укажіть теку, до якої воно веде, %2, або складіть вікторину у власній теці</translation>
+    </message>
+    <message>
+        <source>a make was stopped while it put a new quiz in place of the old one; the old quiz, kept as %1, is back in %2</source>
+        <translation>make було зупинено, коли він ставив нову вікторину на місце старої; стару вікторину, збережену як %1, повернуто в %2</translation>
+    </message>
+    <message>
         <source>%1 was not made by velmor-quiz; give --force to write into it anyway (its files other than this language&apos;s question file and pictures are kept)</source>
         <translation>%1 створено не програмою velmor-quiz; додайте --force, щоб усе одно записати в неї (її файли, крім файлу питань і малюнків цієї мови, буде збережено)</translation>
     </message>

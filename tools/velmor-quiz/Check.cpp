@@ -794,6 +794,7 @@ private:
 };
 
 TCheckReport CheckFolder(const std::string& folder) {
+  const std::optional<TFinding> restored = RestoreKeptQuiz(folder);
   TFolderScope scope(folder);
   if (!scope.Entered() || !QFileInfo(QStringLiteral("Ris")).isDir())
     throw TCheckFailure{QCoreApplication::translate("velmor-quiz",
@@ -802,6 +803,7 @@ TCheckReport CheckFolder(const std::string& folder) {
                             .arg(Q(folder))
                             .toStdString()};
   TCheckReport report;
+  if (restored) report.Findings.push_back(*restored);
   TChecker checker(report);
   for (const TLanguage& language : kLanguages) checker.CheckFile(language);
   checker.CheckLanguages();

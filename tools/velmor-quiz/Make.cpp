@@ -9,12 +9,6 @@
 #include "platform/PlainFile.h"
 #include "platform/Win1251.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -30,7 +24,7 @@
 #include <QStringDecoder>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
@@ -78,34 +72,21 @@ char32_t Nearest(char32_t c) {
   return 0;
 }
 
-bool HardLink(const QString& From, const QString& To) {
-#ifdef _WIN32
-  return CreateHardLinkW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(To).utf16()),
-                         reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(From).utf16()),
-                         nullptr) != 0;
-#else
-  const QByteArray a = QFile::encodeName(From), b = QFile::encodeName(To);
-  return ::link(a.constData(), b.constData()) == 0;
-#endif
-}
-
 // Puts the files of an existing Ris folder into the new one, except those that this run makes
 // anew: the language's question file and its pictures. Hard links leave them untouched.
-bool KeepOthers(const QString& from, const QString& to, const QString& language, bool top = true) {
+bool KeepOthers(const TFolder& from, const TFolder& to, const QString& language, bool top = true) {
   const QRegularExpression own("^" + language + "[0-9]+\\.jpg$");
   const QString questionFile = language == "uk" ? "vopruk.txt" : "voprru.txt";
-  QDir source(from);
-  for (const QFileInfo& entry : source.entryInfoList(QDir::AllEntries | QDir::Hidden |
-                                                     QDir::NoDotAndDotDot | QDir::System)) {
-    const QString target = to + "/" + entry.fileName();
-    if (top && (entry.fileName() == questionFile || own.match(entry.fileName()).hasMatch()))
-      continue;
-    if (entry.isDir() && !entry.isSymLink()) {
-      if (!QDir().mkpath(target) || !KeepOthers(entry.filePath(), target, language, false))
+  for (const QString& name : from.Names()) {
+    if (top && (name == questionFile || own.match(name).hasMatch())) continue;
+    if (from.Kind(name) == TFolder::TKind::Folder) {
+      TFolder inner, innerTo;
+      if (to.MakeFolder(name) != 0 || inner.Open(from, name) != 0 || innerTo.Open(to, name) != 0 ||
+          !KeepOthers(inner, innerTo, language, false))
         return false;
       continue;
     }
-    if (!HardLink(entry.filePath(), target) && !QFile::copy(entry.filePath(), target)) return false;
+    if (from.LinkTo(name, to, name) != 0) return false;
   }
   return true;
 }
@@ -164,9 +145,7 @@ class TMaker {
 public:
   TMaker(const TMakeOptions& options, std::ostream& out, std::ostream& err, bool checkOnly = false)
       : FOptions(options), FOut(out), FErr(err), FCheckOnly(checkOnly) {}
-  ~TMaker() {
-    if (!FWork.isEmpty()) QDir(FWork).removeRecursively();
-  }
+  ~TMaker();
   int Run();
   std::vector<TSourceFinding> Findings() const;
 
@@ -184,6 +163,7 @@ private:
   int Draw(const TSource& source);
   int WriteQuestionFile();
   int Finish();
+  std::string PutInPlace();
   int PrintErrors();
   void PrintFindings(const TCheckReport& report, bool errorsOnly, std::ostream& to);
   void WriteLauncher(const QString& folder);
@@ -216,7 +196,12 @@ private:
   QString FFolder;  // as the teacher named it
   QString FRis;
   bool FRisExists = false;
-  QString FWork;  // the work folder while it exists
+  // The quiz folder, the work folder while it exists and the new Ris folder in it, each held
+  // open from the moment it is made: later steps find none of them again by its path.
+  TFolder FTarget;
+  QString FWorkName;
+  TFolder FWork;
+  TFolder FNewRis;
   std::unique_ptr<QLockFile> FLock;
   TAnswerCheck FAnswerCheck;
 };
@@ -336,16 +321,34 @@ void TMaker::Prepare(const TSource& source) {
   }
 }
 
+// Removes the work folder through its own handle, so that whatever was renamed or linked
+// into its place in the meantime is left alone; its name goes too while it still names it.
+TMaker::~TMaker() {
+  if (FWork.IsOpen()) {
+    FNewRis.Close();
+    FWork.Empty();
+    if (FWork.IsAt(FTarget, FWorkName)) FTarget.Remove(FWorkName);
+    FWork.Close();
+  }
+  // The lock is named through the quiz folder's handle.
+  FLock.reset();
+}
+
 // Removes the work folders that runs killed before their end left in the quiz folder: only
 // those that hold this tool's mark, and only while this run holds the folder's lock, so that
-// no running make loses its work.
+// no running make loses its work. An old Ris folder kept aside by a run that was killed after
+// its new one was in place goes too.
 void TMaker::RemoveLeftovers() {
-  const QDir folder(FFolder);
-  for (const QFileInfo& entry :
-       folder.entryInfoList({QString(kWorkPrefix) + "*"}, QDir::Dirs | QDir::Hidden)) {
-    if (entry.isSymLink() || !QFileInfo(entry.filePath() + "/" + kWorkMarker).isFile()) continue;
-    QDir(entry.filePath()).removeRecursively();
+  for (const QString& name : FTarget.Names()) {
+    if (!name.startsWith(kWorkPrefix) || FTarget.Kind(name) != TFolder::TKind::Folder) continue;
+    TFolder work;
+    if (work.Open(FTarget, name) != 0 || work.Kind(kWorkMarker) != TFolder::TKind::Other) continue;
+    work.Empty();
+    if (work.IsAt(FTarget, name)) FTarget.Remove(name);
   }
+  if (FTarget.Kind(kKeptQuizName) == TFolder::TKind::Folder &&
+      FTarget.Kind("Ris") == TFolder::TKind::Folder)
+    FTarget.Remove(kKeptQuizName);
 }
 
 // Makes the folder, takes its lock and makes the work folder, with the other files of an
@@ -360,30 +363,25 @@ int TMaker::PrepareTarget() {
     return 2;
   }
   FRis = QDir(FFolder).filePath("Ris");
-  const QFileInfo risInfo(FRis);
-  FRisExists = risInfo.exists() || risInfo.isSymLink();
-  if (FRisExists && (!risInfo.isDir() || risInfo.isSymLink())) {
+  if (const int error = FTarget.Open(FFolder)) {
     FErr << "velmor-quiz: "
-         << QCoreApplication::translate("velmor-quiz", "%1 is not a folder; move it away first")
-                .arg(FRis)
+         << (QFileInfo(FFolder).isSymLink()
+                 ? QCoreApplication::translate("velmor-quiz",
+                                               "%1 is a symbolic link; give the folder it leads "
+                                               "to, %2, or make the quiz in a folder of your own")
+                       .arg(Q(FOptions.Folder), QFileInfo(FFolder).symLinkTarget())
+                 : QCoreApplication::translate("velmor-quiz", "cannot make the folder %1: %2")
+                       .arg(Q(FOptions.Folder), Q(SystemText(error))))
                 .toStdString()
          << "\n";
     return 2;
   }
-  if (FRisExists && !QFileInfo::exists(FRis + "/" + kMarker) && !FOptions.Force) {
-    FErr << "velmor-quiz: "
-         << QCoreApplication::translate(
-                "velmor-quiz",
-                "%1 was not made by velmor-quiz; give --force to write into it "
-                "anyway (its files other than this language's question "
-                "file and pictures are kept)")
-                .arg(FRis)
-                .toStdString()
-         << "\n";
+  if (const std::string why = FTarget.Unsafe(FFolder); !why.empty()) {
+    FErr << "velmor-quiz: " << why << "\n";
     return 2;
   }
 
-  FLock = std::make_unique<QLockFile>(QDir(FFolder).filePath(kLockName));
+  FLock = std::make_unique<QLockFile>(FTarget.Path() + "/" + kLockName);
   // Only a lock whose process is gone is stale, however long a run takes.
   FLock->setStaleLockTime(0);
   if (!FLock->tryLock(0)) {
@@ -398,34 +396,66 @@ int TMaker::PrepareTarget() {
            << "\n";
     } else {
       // The lock says only that it failed; a folder made in its place tells why.
-      const QString probe = QDir(FFolder).filePath(kWorkPrefix + QString("probe"));
-      const int error = MakeNewFolder(probe);
-      if (error == 0) QDir().rmdir(probe);
-      FErr << "velmor-quiz: " << WriteProblem(error, QDir(FFolder).filePath("Ris")) << "\n";
+      const QString probe = kWorkPrefix + QString("probe");
+      const int error = FTarget.MakeFolder(probe);
+      if (error == 0) FTarget.Remove(probe);
+      FErr << "velmor-quiz: " << WriteProblem(error, FRis) << "\n";
     }
     FLock.reset();
     return 2;
   }
+  // A run killed between the two renames of a file system that cannot swap folders left the
+  // old quiz aside: it is put back first, so that its other files are kept as ever.
+  if (const std::optional<TFinding> restored = RestoreKeptQuiz(FTarget, FFolder))
+    FOut << FindingLine(QDir::toNativeSeparators(FRis).toStdString(), 0, restored->Severity,
+                        restored->Text, restored->Kind)
+         << "\n";
   RemoveLeftovers();
+
+  const TFolder::TKind risKind = FTarget.Kind("Ris");
+  FRisExists = risKind != TFolder::TKind::None;
+  TFolder oldRis;
+  if (FRisExists && (risKind != TFolder::TKind::Folder || oldRis.Open(FTarget, "Ris") != 0)) {
+    FErr << "velmor-quiz: "
+         << QCoreApplication::translate("velmor-quiz", "%1 is not a folder; move it away first")
+                .arg(FRis)
+                .toStdString()
+         << "\n";
+    return 2;
+  }
+  if (FRisExists && oldRis.Kind(kMarker) == TFolder::TKind::None && !FOptions.Force) {
+    FErr << "velmor-quiz: "
+         << QCoreApplication::translate(
+                "velmor-quiz",
+                "%1 was not made by velmor-quiz; give --force to write into it "
+                "anyway (its files other than this language's question "
+                "file and pictures are kept)")
+                .arg(FRis)
+                .toStdString()
+         << "\n";
+    return 2;
+  }
 
   int error = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
     const QString name = kWorkPrefix + QString::number(QRandomGenerator::global()->generate(), 36);
-    const QString work = QDir(FFolder).filePath(name);
-    error = MakeNewFolder(work);
+    error = FTarget.MakeFolder(name);
     if (error == 0) {
-      FWork = work;
+      // Opened at once, and never through a link that took its place.
+      error = FWork.Open(FTarget, name);
+      if (error == 0) FWorkName = name;
       break;
     }
-    if (!QFileInfo::exists(work)) break;
+    if (FTarget.Kind(name) == TFolder::TKind::None) break;
   }
-  if (FWork.isEmpty()) return WriteFailed(error, QString());
-  if (const int markError = WriteNewFile(FWork + "/" + kWorkMarker,
-                                         "A work folder of velmor-quiz make; a later run removes "
-                                         "it when that run was stopped.\n"))
+  if (!FWork.IsOpen()) return WriteFailed(error, QString());
+  if (const int markError = FWork.WriteNewFile(kWorkMarker,
+                                               "A work folder of velmor-quiz make; a later run "
+                                               "removes it when that run was stopped.\n"))
     return WriteFailed(markError, QString());
-  if (const int risError = MakeNewFolder(FWork + "/Ris")) return WriteFailed(risError, QString());
-  if (FRisExists && !KeepOthers(FRis, FWork + "/Ris", QString::fromStdString(FOptions.Language))) {
+  if (const int risError = FWork.MakeFolder("Ris")) return WriteFailed(risError, QString());
+  if (const int risError = FNewRis.Open(FWork, "Ris")) return WriteFailed(risError, QString());
+  if (FRisExists && !KeepOthers(oldRis, FNewRis, QString::fromStdString(FOptions.Language))) {
     FErr << "velmor-quiz: "
          << QCoreApplication::translate(
                 "velmor-quiz",
@@ -459,7 +489,7 @@ int TMaker::Draw(const TSource& source) {
     }
     if (FOptions.Progress)
       FOut << "progress: " << q + 1 << "/" << source.Questions.size() << std::endl;
-    if (FWork.isEmpty() || !FErrors.empty()) continue;
+    if (!FNewRis.IsOpen() || !FErrors.empty()) continue;
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
@@ -476,8 +506,7 @@ int TMaker::Draw(const TSource& source) {
     }
     // The question's text goes into the picture too, for a screen reader to read.
     jpeg = WithQuestionText(jpeg, question.Text.join('\n'));
-    if (const int error = WriteNewFile(FWork + "/Ris/" + name, jpeg))
-      return WriteFailed(error, name);
+    if (const int error = FNewRis.WriteNewFile(name, jpeg)) return WriteFailed(error, name);
   }
   return 0;
 }
@@ -488,14 +517,13 @@ int TMaker::WriteQuestionFile() {
     text += QByteArray::fromStdString(q.PictureName) + "\r\n";
     for (const std::string& answer : q.Answers) text += QByteArray::fromStdString(answer) + "\r\n";
   }
-  const QString ris = FWork + "/Ris/";
-  if (const int error = WriteNewFile(ris + QuestionFileName(), text))
+  if (const int error = FNewRis.WriteNewFile(QuestionFileName(), text))
     return WriteFailed(error, QuestionFileName());
   // A Ris folder kept from an earlier run holds its mark already.
-  if (!QFileInfo::exists(ris + kMarker))
-    if (const int error = WriteNewFile(ris + kMarker, "This folder was made by velmor-quiz.\n"))
+  if (FNewRis.Kind(kMarker) == TFolder::TKind::None)
+    if (const int error = FNewRis.WriteNewFile(kMarker, "This folder was made by velmor-quiz.\n"))
       return WriteFailed(error, kMarker);
-  if (const int error = SyncFolder(ris)) return WriteFailed(error, QString());
+  if (const int error = FNewRis.Sync()) return WriteFailed(error, QString());
   return 0;
 }
 
@@ -534,40 +562,6 @@ void TMaker::PrintFindings(const TCheckReport& report, bool errorsOnly, std::ost
     to << FindingLine(where, f.Question, f.Severity, f.Text, f.Kind) << "\n";
   }
 }
-
-// Puts the new Ris folder where the old one is. Both are swapped in one step where the file
-// system can, so that the quiz never sees half of each; elsewhere the old one is moved aside
-// first, and back when the new one cannot follow it. Returns "" or the system's reason.
-#ifdef _WIN32
-std::string PutInPlace(const QString& made, const QString& ris, bool exists, const QString& aside) {
-  auto move = [](const QString& from, const QString& to) {
-    return MoveFileExW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(from).utf16()),
-                       reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(to).utf16()),
-                       0) != 0;
-  };
-  // Windows swaps no folders in one step.
-  if (!exists) return move(made, ris) ? "" : Win1251ToUtf8(SystemErrorText(int(GetLastError())));
-  if (!move(ris, aside)) return Win1251ToUtf8(SystemErrorText(int(GetLastError())));
-  if (move(made, ris)) return "";
-  const DWORD error = GetLastError();
-  move(aside, ris);
-  return Win1251ToUtf8(SystemErrorText(int(error)));
-}
-#else
-std::string PutInPlace(const QString& made, const QString& ris, bool exists, const QString& aside) {
-  const QByteArray from = QFile::encodeName(made), to = QFile::encodeName(ris);
-  if (!exists) return ::rename(from.constData(), to.constData()) == 0 ? "" : std::strerror(errno);
-  if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) == 0)
-    return "";
-  if (errno != EINVAL && errno != ENOSYS) return std::strerror(errno);
-  const QByteArray old = QFile::encodeName(aside);
-  if (::rename(to.constData(), old.constData()) != 0) return std::strerror(errno);
-  if (::rename(from.constData(), to.constData()) == 0) return "";
-  const int error = errno;
-  ::rename(old.constData(), to.constData());
-  return std::strerror(error);
-}
-#endif
 
 // A value of a desktop entry: backslashes, line breaks and tabs escaped.
 QString DesktopValue(const QString& text) {
@@ -723,12 +717,38 @@ std::optional<QString> TMaker::ReadSource(int& status) {
   return QString::fromUtf8(*bytes);
 }
 
+// Puts the new Ris folder where the old one is. Both are swapped in one step where the file
+// system can, so that the quiz never sees half of each, and the old one goes with the work
+// folder. Elsewhere (FAT, exFAT, NFS, Windows) the old one is moved aside under a marked name
+// first, which the next make or check puts back when this run is killed before the new one
+// follows it, and back at once when the new one cannot. Returns "" or the system's reason.
+std::string TMaker::PutInPlace() {
+  FNewRis.Close();
+  if (!FRisExists) {
+    const int error = FWork.Rename("Ris", FTarget, "Ris");
+    return error == 0 ? "" : SystemText(error);
+  }
+  const int exchange = FWork.Exchange("Ris", FTarget, "Ris");
+  if (exchange == 0) return "";
+  if (exchange != EINVAL) return SystemText(exchange);
+  if (const int error = FTarget.Rename("Ris", FTarget, kKeptQuizName)) return SystemText(error);
+  // As if killed here: nothing more of this run happens.
+  if (TestFault("stop-between-renames")) std::_Exit(3);
+  if (const int error = FWork.Rename("Ris", FTarget, "Ris")) {
+    FTarget.Rename(kKeptQuizName, FTarget, "Ris");
+    return SystemText(error);
+  }
+  // The old quiz goes only once the new one's name is on the disk.
+  if (FTarget.Sync() == 0) FTarget.Remove(kKeptQuizName);
+  return "";
+}
+
 // Checks the new Ris folder in full, as `check` does, and only then puts it in place.
 int TMaker::Finish() {
   if (const int status = WriteQuestionFile()) return status;
   TCheckReport report;
   try {
-    report = CheckFolder(FWork.toStdString());
+    report = CheckFolder(FWork.Path().toStdString());
   } catch (const TCheckFailure& failure) {
     FErr << "velmor-quiz: " << failure.Text << "\n";
     return 2;
@@ -750,8 +770,7 @@ int TMaker::Finish() {
     return 1;
   }
 
-  if (const std::string reason = PutInPlace(FWork + "/Ris", FRis, FRisExists, FWork + "/old");
-      !reason.empty()) {
+  if (const std::string reason = PutInPlace(); !reason.empty()) {
     FErr << "velmor-quiz: "
          << QCoreApplication::translate("velmor-quiz",
                                         "cannot put the new folder in place of %1: %2")
@@ -760,7 +779,7 @@ int TMaker::Finish() {
          << "\n";
     return 2;
   }
-  if (const int error = SyncFolder(FFolder)) return WriteFailed(error, QString());
+  if (const int error = FTarget.Sync()) return WriteFailed(error, QString());
   PrintFindings(report, false, FOut);
   const TFileSummary& summary = report.Files[FOptions.Language == "uk" ? 0 : 1];
   const QString made =
