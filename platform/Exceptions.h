@@ -35,9 +35,12 @@ class EInvalidOperation : public Exception {
   using Exception::Exception;
 };
 
-// A file that cannot be opened for reading a picture.
+// A file that cannot be opened for reading a picture: "Cannot open file "Name". Reason", with
+// the name as the system writes it and the system's own reason.
 class EFOpenError : public Exception {
-  using Exception::Exception;
+public:
+  EFOpenError(const std::string& Name, const std::string& Reason)
+      : Exception("Cannot open file \"" + Name + "\". " + Reason) {}
 };
 
 // A picture that the JPEG decoder rejects; Code is the decoder's message code.

@@ -31,8 +31,7 @@ void TImage::ShowLoadedPicture() {
 void TImage::LoadFromResource(const std::string& QrcPath) {
   QFile file(Win1251ToUnicode(QrcPath));
   if (!file.open(QIODevice::ReadOnly)) {
-    throw EFOpenError("Cannot open file \"" + QrcPath + "\". " +
-                      UnicodeToWin1251(file.errorString()));
+    throw EFOpenError(QrcPath, UnicodeToWin1251(file.errorString()));
   }
   const QByteArray bytes = file.readAll();
   const QString before = QuestionText();

@@ -370,8 +370,7 @@ void CMYKToRGB(QImage& Image, int Rows, bool Inverted) {
 }
 
 [[noreturn]] void ThrowOpenError(const std::string& Path, int Error) {
-  throw EFOpenError("Cannot open file \"" + FileNameToWin1251(AbsolutePath(Path)) + "\". " +
-                    SystemErrorText(Error));
+  throw EFOpenError(FileNameToWin1251(AbsolutePath(Path)), SystemErrorText(Error));
 }
 
 TJPEGData ReadWholeFile(const std::string& Path) {
