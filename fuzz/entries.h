@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -146,16 +147,31 @@ inline std::string PictureFault(const std::string& line) {
   return "";
 }
 
-// A file in a scratch folder of its own, rewritten for each input and opened again by its
-// path, so that TQuestionFile reads it as it reads a question file, with its own existence
-// test, open and read calls.
-inline std::string WriteInputFile(const std::string& bytes) {
-  static const std::string path = [] {
+// The one scratch folder of this process, made under TMPDIR (or /tmp) on first use: every
+// file a check writes goes below it, and it goes with all it holds when the process exits.
+inline const std::string& ScratchFolder() {
+  static const std::string folder = [] {
     const char* tmp = std::getenv("TMPDIR");
-    std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/velmor-fuzz-XXXXXX";
-    if (!::mkdtemp(folder.data())) throw std::runtime_error("mkdtemp failed");
-    return folder + "/vopruk.txt";
+    std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/velmor-fuzz-XXXXXX";
+    if (!::mkdtemp(path.data())) throw std::runtime_error("mkdtemp failed");
+    return path;
   }();
+  static const bool removedAtExit = [] {
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(ScratchFolder(), ignored);
+    });
+    return true;
+  }();
+  (void)removedAtExit;
+  return folder;
+}
+
+// A file in the scratch folder, rewritten for each input and opened again by its path, so
+// that TQuestionFile reads it as it reads a question file, with its own existence test, open
+// and read calls.
+inline std::string WriteInputFile(const std::string& bytes) {
+  static const std::string path = ScratchFolder() + "/vopruk.txt";
   static const int handle = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (handle < 0) throw std::runtime_error("cannot make " + path);
   // Overwriting and then cutting keeps the file's pages, which is cheaper than emptying it.

@@ -8,6 +8,7 @@
 
 #include "app/QuizState.h"
 #include "app/Unit1.h"
+#include "fuzz/entries.h"
 #include "platform/ErrorBox.h"
 #include "platform/Random.h"
 #include "support/TestSupport.h"
@@ -22,13 +23,16 @@
 namespace fuzz {
 
 // The application of a fuzz target, offscreen, for the life of the process; a test program
-// has its own already.
+// has its own already. Qt's own temporary files, and every temporary folder the checks make,
+// then go below the process's scratch folder.
 inline void EnsureApplication() {
   if (QCoreApplication::instance()) return;
   static int argc = 1;
-  static char name[] = "fuzz_form";
+  static char name[] = "fuzz";
   static char* argv[] = {name, nullptr};
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("TMPDIR", QByteArray::fromStdString(ScratchFolder()));
+  qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(ScratchFolder()));
   // Never destroyed: at exit Qt's clean-up would run after the statics it uses are gone.
   static QApplication* application = new QApplication(argc, argv);
   (void)application;

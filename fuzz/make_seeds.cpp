@@ -3,6 +3,7 @@
 // into the regression folders tests/data/fuzz, under the source root given as the argument.
 // JPEG inputs start with the two bytes of drawing size that the JPEG check reads first.
 
+#include "fuzz/input_entry.h"
 #include "support/JpegWriter.h"
 
 #include <sys/stat.h>
@@ -66,6 +67,38 @@ TBytes Played(int rounds, const std::string& questions, const TBytes& picture) {
   return bytes;
 }
 
+// An input of the teacher's-tool target that holds a quiz folder: the flags, the question
+// file and the first picture each after its length, then the second picture.
+TBytes Folder(bool russian, const std::string& questions, const TBytes& first,
+              const TBytes& second) {
+  TBytes bytes{static_cast<unsigned char>(1 | (russian ? 2 : 0))};
+  auto part = [&](const TBytes& b, bool sized) {
+    if (sized) {
+      bytes.push_back(static_cast<unsigned char>(b.size() & 0xFF));
+      bytes.push_back(static_cast<unsigned char>(b.size() >> 8));
+    }
+    bytes.insert(bytes.end(), b.begin(), b.end());
+  };
+  part(Text(questions), true);
+  part(first, true);
+  part(second, false);
+  return bytes;
+}
+
+// A flat picture of the size given, coded at libjpeg's default quality.
+TBytes Flat(int width, int height, int red, int green, int blue) {
+  TEncoding e;
+  e.Width = width;
+  e.Height = height;
+  return EncodeJpeg(width, height, e, [&](int, unsigned char* row) {
+    for (int x = 0; x < width; ++x) {
+      row[3 * x] = static_cast<unsigned char>(red);
+      row[3 * x + 1] = static_cast<unsigned char>(green);
+      row[3 * x + 2] = static_cast<unsigned char>(blue);
+    }
+  });
+}
+
 void Write(const std::string& folder, const std::string& name, const TBytes& bytes) {
   const std::string path = folder + "/" + name;
   FILE* file = std::fopen(path.c_str(), "wb");
@@ -97,8 +130,13 @@ int main(int argc, char** argv) {
   const std::string regressText = root + "/tests/data/fuzz/questionfile";
   const std::string seedForm = root + "/fuzz/corpus/form";
   const std::string regressForm = root + "/tests/data/fuzz/form";
+  const std::string seedInput = root + "/fuzz/corpus/input";
+  const std::string regressInput = root + "/tests/data/fuzz/input";
+  const std::string seedToolFolder = root + "/fuzz/corpus/quiztool";
+  const std::string regressTool = root + "/tests/data/fuzz/quiztool";
   for (const std::string& folder :
-       {seedJPEG, seedText, regressJPEG, regressText, seedForm, regressForm})
+       {seedJPEG, seedText, regressJPEG, regressText, seedForm, regressForm, seedInput,
+        regressInput, seedToolFolder, regressTool})
     MakeFolders(folder);
 
   auto seedPicture = [&](const std::string& name, const TBytes& bytes) {
@@ -265,5 +303,124 @@ int main(int argc, char** argv) {
                                       Cut(WithJpegFrameSize(baseline, 10000, 10000),
                                           JpegScanDataStart(baseline) + 40)));
   seedPlayed("picture-missing", Played(2, "1\nnone\n1\n2\n3\n4\n5\n", baseline));
+  // Pictures of the question area's own size and larger, so that the fuzzer starts from
+  // inputs of tens of kilobytes rather than growing them from a few hundred bytes.
+  e = {};
+  e.Width = 227;
+  e.Height = 209;
+  seedPlayed("area-sized-picture", Played(3, twoQuestions, Encode(e)));
+  e.Quality = 90;
+  e.Progressive = true;
+  seedPlayed("area-sized-progressive", Played(3, twoQuestions, Encode(e)));
+
+  // The window driven by events: each seed is a way through a quiz that the fuzzer can vary.
+  auto seedEvents = [&](const std::string& name, int flags, const TBytes& events) {
+    TBytes bytes{static_cast<unsigned char>(flags)};
+    bytes.insert(bytes.end(), events.begin(), events.end());
+    Write(seedInput, name, bytes);
+    Write(regressInput, name, bytes);
+  };
+  using namespace fuzz;
+  // Widgets by the target's numbers: 0 "Uk", 1 "Ru", 2 start, 3 to 7 the answers.
+  auto clickOn = [](int widget) {
+    return TBytes{kMoveTo, static_cast<unsigned char>(widget), 0x88, kClick, kSettle};
+  };
+  auto join = [](std::initializer_list<TBytes> parts) {
+    TBytes all;
+    for (const TBytes& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+  };
+  const TBytes round = join({clickOn(2), clickOn(3)});
+  seedEvents("pointer-to-grade", 0, join({clickOn(0), round, round, round, clickOn(2)}));
+  seedEvents("pointer-russian-to-grade", 0, join({clickOn(1), round, round, clickOn(2)}));
+  // Space ticks "Uk", which has the focus at the start; the start button then has it.
+  const TBytes space = {kKeyDown, 0, 0, kKeyUp, 0, 0, kSettle};
+  const TBytes enter = {kKeyDown, 1, 0, kKeyUp, 1, 0, kSettle};
+  const TBytes tab = {kKeyDown, 4, 0, kKeyUp, 4, 0, kSettle};
+  seedEvents("keys-to-grade", 0, join({space, space, tab, space, space, tab, enter, space}));
+  seedEvents("held-keys", 0,
+             join({{kHold, 0, 5, kSettle},
+                   {kHold, 0, 3, kSettle},
+                   {kFocus, 4, kHold, 1, 7},
+                   {kKeyDown, 0, 8, kKeyDown, 0, 8, kKeyUp, 0, 0, kSettle}}));
+  seedEvents("mnemonics", 1,
+             join({space,
+                   space,
+                   {kType, 0, kType, 2, kType, 6, kSettle},
+                   space,
+                   {kType, 7, kType, 8, kType, 15, kSettle},
+                   space,
+                   {kType, 0, kType, 9, kSettle}}));
+  seedEvents("double-clicks", 0,
+             join({{kMoveTo, 0, 0x88, kClick, kClick, kSettle},
+                   {kMoveTo, 2, 0x88, kClick},
+                   {kMoveTo, 3, 0x88, kPress, kRelease, 0, kPress, kRelease, 0, kWait, 200, kClick,
+                    kPress, 1, kRelease, 1, kSettle}}));
+  seedEvents("pressed-and-dragged", 0,
+             join({clickOn(0),
+                   {kMoveTo, 2, 0x88, kPress, 0, kMoveTo, 3, 0x88, kRelease, 0},
+                   {kMoveTo, 2, 0x31, kPress, 0, kLeave, kMove, 40, 200, kRelease, 0, kSettle},
+                   {kExpose, 3, kExpose, 8, kSettle}}));
+  // A screen reader that listens: it reads the boxes and buttons and runs their actions.
+  seedEvents("screen-reader", 4,
+             join({{kAccessible, 0, 0, kAccessible, 0, 1, kAccessible, 0, 2, kAccessible, 0, 3},
+                   {kSettle, kAccessible, 2, 3, kSettle, kAccessible, 3, 0, kAccessible, 3, 1},
+                   {kAccessible, 3, 3, kSettle, kAccessible, 2, 4, kSettle, kAccessible, 1, 4},
+                   {kAccessible, 9, 0, kAccessible, 15, 2, kAccessible, 8, 0, kSettle}}));
+  seedEvents("focus-moves", 0,
+             join({{kFocus, 3, kFocus, 10, kFocus, 200, kFocus, 22, kFocus, 23},
+                   space,
+                   {kFocus, 21, kFocus, 24},
+                   space,
+                   tab,
+                   {kKeyDown, 5, 1, kKeyUp, 5, 1},
+                   {kKeyDown, 10, 0, kKeyDown, 11, 4, kKeyDown, 14, 4, kKeyUp, 14, 4, kSettle}}));
+  seedEvents("faults-played", 2, join({clickOn(0), round, round, round, round, clickOn(2)}));
+  seedEvents("faults-russian", 2, join({clickOn(1), clickOn(2), clickOn(3), clickOn(2)}));
+  seedEvents("count-zero-russian", 3, join({clickOn(1), clickOn(2), clickOn(3)}));
+  seedEvents("no-question-file", 3, join({clickOn(0), clickOn(2), clickOn(3)}));
+
+  // The teacher's tool: sources that make turns into quizzes, and quiz folders to check and
+  // play.
+  auto seedQuizTool = [&](const std::string& name, const TBytes& bytes) {
+    Write(seedToolFolder, name, bytes);
+    Write(regressTool, name, bytes);
+  };
+  auto source = [](int flags, const std::string& text) {
+    TBytes bytes{static_cast<unsigned char>(flags)};
+    bytes.insert(bytes.end(), text.begin(), text.end());
+    return bytes;
+  };
+  seedQuizTool("source-ukrainian",
+               source(0,
+                      "# \xd0\x9f\xd1\x80\xd0\xbe\xd0\xb1\xd0\xb0\n"
+                      "? \xd0\xa1\xd0\xba\xd1\x96\xd0\xbb\xd1\x8c\xd0\xba\xd0\xb8 "
+                      "\xd0\xb1\xd1\x96\xd1\x82\xd1\x96\xd0\xb2 \xd1\x83 "
+                      "\xd0\xb1\xd0\xb0\xd0\xb9\xd1\x82\xd1\x96?\n"
+                      "+ 8\n- 2\n- 10\n- 16\n- 1024\n\n"
+                      "? 2 + 2?\n+ 4\n- 3\n- 5\n- 22\n- &0\n"));
+  seedQuizTool("source-russian", source(2,
+                                        "? \xd0\x94\xd0\xb0?\n+ \xd0\x94\xd0\xb0\n"
+                                        "- \xd0\x9d\xd0\xb5\xd1\x82\n- A\n- B\n- C\n"));
+  seedQuizTool("source-aiken", source(0,
+                                      "What is 2 + 2?\nA. 4\nB. 3\nC. 5\nD. 22\nE. 0\n"
+                                      "ANSWER: A\n"));
+  seedQuizTool("source-errors", source(0,
+                                       "? Q\n+ a\n- b\n- c\n\n? R\n+ a\n+ b\n- c\n- d\n"
+                                       "- e\n- f\n- g\n"));
+  seedQuizTool("source-wide-answer",
+               source(0, "? Q\n+ a\n- b\n- WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW\n- d\n- e\n"));
+  const TBytes green = Flat(64, 48, 30, 200, 60), blue = Flat(80, 60, 40, 60, 210);
+  const std::string two =
+      "2\nq1\nright 1\nwrong 1a\nwrong 1b\nwrong 1c\nwrong 1d\n"
+      "q2\nright 2\nwrong 2a\nwrong 2b\nwrong 2c\nwrong 2d\n";
+  seedQuizTool("folder-played", Folder(false, two, green, blue));
+  seedQuizTool("folder-russian", Folder(true, two, blue, green));
+  seedQuizTool("folder-broken-picture", Folder(false, two, green, Text("GIF89a")));
+  seedQuizTool("folder-huge-picture",
+               Folder(false, two, WithJpegFrameSize(green, 60000, 60000), Cut(blue, 200)));
+  seedQuizTool("folder-count-word", Folder(false, "abc\n" + two.substr(2), green, blue));
+  seedQuizTool("folder-count-zero", Folder(false, "0\n" + two.substr(2), green, blue));
+  seedQuizTool("folder-missing-picture", Folder(false, "1\nq3\n1\n2\n3\n4\n5\n", green, blue));
   return 0;
 }

@@ -5,6 +5,8 @@
 
 #include "fuzz/entries.h"
 #include "fuzz/form_entry.h"
+#include "fuzz/input_entry.h"
+#include "fuzz/quiztool_entry.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -23,7 +25,8 @@ void TestFuzzRegress::replay_data() {
   QTest::addColumn<QString>("path");
   QTest::addColumn<QString>("kind");
   for (const QString& kind :
-       {QStringLiteral("jpeg"), QStringLiteral("questionfile"), QStringLiteral("form")}) {
+       {QStringLiteral("jpeg"), QStringLiteral("questionfile"), QStringLiteral("form"),
+        QStringLiteral("input"), QStringLiteral("quiztool")}) {
     const QDir folder(TestDataPath("fuzz/" + kind));
     const QStringList names = folder.entryList(QDir::Files, QDir::Name);
     // An empty folder would mean the data went missing, not that nothing needs replaying.
@@ -44,7 +47,9 @@ void TestFuzzRegress::replay() {
   const auto size = static_cast<size_t>(bytes.size());
   const std::string fault = kind == "jpeg"           ? fuzz::JPEGFault(data, size)
                             : kind == "questionfile" ? fuzz::QuestionFileFault(data, size)
-                                                     : fuzz::FormFault(data, size);
+                            : kind == "form"         ? fuzz::FormFault(data, size)
+                            : kind == "input"        ? fuzz::InputFault(data, size)
+                                                     : fuzz::QuizToolFault(data, size);
   QVERIFY2(fault.empty(), fault.c_str());
 }
 
