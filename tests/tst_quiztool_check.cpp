@@ -154,6 +154,16 @@ void TestQuizToolCheck::findings_data() {
       << "Invalid floating point operation";
   QTest::newRow("300 questions") << TFiles{{uk, "300\r\n" + CleanBlock().repeated(300)}}
                                  << TExpectedList{{uk, 1, "too-many-questions"}} << "255";
+  // The quiz counts in 8 bits: 255 questions are its most, and it reads a count modulo 256.
+  QTest::newRow("255 questions") << TFiles{{uk, "255\r\n" + CleanBlock().repeated(255)}}
+                                 << TExpectedList{} << "";
+  QTest::newRow("256 questions") << TFiles{{uk, "256\r\n" + CleanBlock().repeated(256)}}
+                                 << TExpectedList{{uk, 1, "too-many-questions"}} << "256 questions";
+  QTest::newRow("count 257 is 1 to the quiz")
+      << TFiles{{uk, "257\r\n" + CleanBlock()}} << TExpectedList{} << "count 257";
+  QTest::newRow("count 258 is 2 to the quiz")
+      << TFiles{{uk, "258\r\n" + CleanBlock()}} << TExpectedList{{uk, 1, "count-mismatch"}}
+      << "the count line says 258";
   QTest::newRow("count line only")
       << TFiles{{uk, "0\r\n"}} << TExpectedList{{uk, 1, "no-questions"}} << "";
   QTest::newRow("empty line between blocks")
@@ -194,6 +204,21 @@ void TestQuizToolCheck::findings_data() {
   QTest::newRow("4:3 photo") << TFiles{{"Ris/q1.jpg", Jpeg(320, 240)}}
                              << TExpectedList{{uk, 2, "proportions"}, {ru, 2, "proportions"}}
                              << "320 × 240";
+  // Proportions up to 1.10 times the area's either way pass: 227 / 209 * 1.10 = 1.1947, and
+  // 1.0861 / 1.10 = 0.9874.
+  QTest::newRow("249 × 209, 1.097 times")
+      << TFiles{{"Ris/q1.jpg", Jpeg(249, 209)}} << TExpectedList{} << "";
+  QTest::newRow("227 × 190, 1.10 times exactly")
+      << TFiles{{"Ris/q1.jpg", Jpeg(227, 190)}} << TExpectedList{} << "";
+  QTest::newRow("250 × 209, 1.101 times")
+      << TFiles{{"Ris/q1.jpg", Jpeg(250, 209)}}
+      << TExpectedList{{uk, 2, "proportions"}, {ru, 2, "proportions"}} << "sideways by 10%";
+  QTest::newRow("207 × 209, 1 / 1.097 times")
+      << TFiles{{"Ris/q1.jpg", Jpeg(207, 209)}} << TExpectedList{} << "";
+  QTest::newRow("206 × 209, 1 / 1.102 times")
+      << TFiles{{"Ris/q1.jpg", Jpeg(206, 209)}}
+      << TExpectedList{{uk, 2, "proportions"}, {ru, 2, "proportions"}}
+      << "from top to bottom by 9%";
   // The quiz's own path rule: a backslash separates folders, and a Windows-1251 name is found
   // under its UTF-8 file name.
   QTest::newRow("Cyrillic picture name in a subfolder")
@@ -219,6 +244,21 @@ void TestQuizToolCheck::findings_data() {
   QTest::newRow("ampersand before a blank")
       << TFiles{{uk, "1\r\n" + Block("q1", {kKyiv, "Tom & Jerry", kOdesa, kKharkiv, kDnipro})}}
       << TExpectedList{{uk, 4, "ampersand"}} << "typing Space clicks";
+  // The button hides the first "&" and underlines what follows it, "&" too; the last "&"
+  // that is not one of a doubled "&&" names the key.
+  QTest::newRow("ampersand at the end")
+      << TFiles{{uk, "1\r\n" + Block("q1", {kKyiv, "Tom &", kOdesa, kKharkiv, kDnipro})}}
+      << TExpectedList{{uk, 4, "ampersand"}}
+      << "it hides the first \"&\"; write \"&&\" for a plain \"&\"";
+  QTest::newRow("doubled ampersand at the end")
+      << TFiles{{uk, "1\r\n" + Block("q1", {kKyiv, "Tom &&", kOdesa, kKharkiv, kDnipro})}}
+      << TExpectedList{} << "";
+  QTest::newRow("three ampersands")
+      << TFiles{{uk, "1\r\n" + Block("q1", {kKyiv, "&&&x", kOdesa, kKharkiv, kDnipro})}}
+      << TExpectedList{{uk, 4, "ampersand"}} << "underlines \"&\", and typing \"x\" clicks";
+  QTest::newRow("two shortcut marks")
+      << TFiles{{uk, "1\r\n" + Block("q1", {kKyiv, "a&b&c", kOdesa, kKharkiv, kDnipro})}}
+      << TExpectedList{{uk, 4, "ampersand"}} << "underlines \"b\", and typing \"c\" clicks";
   QTest::newRow("one shortcut on two answers")
       << TFiles{{uk, "1\r\n" + Block("q1", {"&a1", kLviv, "&A2", kKharkiv, kDnipro})}}
       << TExpectedList{{uk, 3, "ampersand"}, {uk, 5, "ampersand"}, {uk, 5, "shortcut-clash"}} << "";

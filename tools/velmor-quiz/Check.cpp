@@ -52,7 +52,7 @@ std::string Utf8(const std::string& win1251) { return Win1251ToUnicode(win1251).
 // Windows-1251 bytes is shown as that text.
 std::string PathText(const std::string& path) {
   const QByteArray bytes = QByteArray::fromStdString(path);
-  return QString::fromUtf8(bytes).toUtf8() == bytes ? path : PathText(path);
+  return QString::fromUtf8(bytes).toUtf8() == bytes ? path : Utf8(path);
 }
 
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
@@ -342,8 +342,7 @@ void TChecker::CheckFile(const TLanguage& language) {
                                       "%2; write %3")
               .arg(Q(summary.Count), Q(ZeroCountBoxText()), QString::number(summary.Questions))
               .toStdString());
-    } else if (summary.CountValue != summary.Questions &&
-               summary.CountValue != summary.Questions + unread) {
+    } else if (total != summary.Questions && summary.CountValue != summary.Questions + unread) {
       // A count that matches the blocks behind an empty line is reported with that line.
       const QString text = total < summary.Questions
                                ? QCoreApplication::translate(
