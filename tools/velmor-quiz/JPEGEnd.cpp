@@ -19,6 +19,7 @@ struct TEndDecoder {
   std::jmp_buf Escape;
   bool Ended = false;
   int EndRow = 0;
+  bool MultipleScans = false;
   std::vector<JSAMPLE> Row;
 };
 
@@ -57,6 +58,7 @@ std::optional<TJPEGEarlyEnd> FindJPEGEarlyEnd(const unsigned char* Data, size_t 
   info.mem->max_memory_to_use = JPEGDecoderMemoryLimit(Size);
   jpeg_mem_src(&info, Data, static_cast<unsigned long>(Size));
   jpeg_read_header(&info, TRUE);
+  decoder->MultipleScans = jpeg_has_multiple_scans(&info) != 0;
   info.scale_num = 1;
   info.scale_denom = 8;
   info.dct_method = JDCT_IFAST;
@@ -68,7 +70,7 @@ std::optional<TJPEGEarlyEnd> FindJPEGEarlyEnd(const unsigned char* Data, size_t 
   }
   jpeg_finish_decompress(&info);
   const TJPEGEarlyEnd end{decoder->EndRow, static_cast<int>(info.output_height),
-                          info.progressive_mode != 0};
+                          decoder->MultipleScans};
   jpeg_destroy_decompress(&info);
   if (!decoder->Ended) return std::nullopt;
   return end;
