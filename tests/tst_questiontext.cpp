@@ -59,6 +59,13 @@ void TestQuestionText::storedTextReadByAnotherDecoder_data() {
   QTest::newRow("two lines") << "Скільки буде 2 + 2?\nПодумай добре." << 34;
   // A segment holds 65533 bytes, 17 of them the marker: 32758 two-byte letters.
   QTest::newRow("longer than a segment") << QString(40000, QChar(0x0416)) << 32758;
+  // 65516 bytes of text fill a segment; of more, a two-byte letter that would be cut in half
+  // is left out whole.
+  QTest::newRow("65515 bytes") << QString(65515, 'a') << 65515;
+  QTest::newRow("65516 bytes") << QString(65516, 'a') << 65516;
+  QTest::newRow("65517 bytes") << QString(65517, 'a') << 65516;
+  QTest::newRow("65517 bytes, the last letter of two")
+      << QString(65515, 'a') + QChar(0x0416) << 65515;
 }
 
 void TestQuestionText::storedTextReadByAnotherDecoder() {

@@ -522,6 +522,15 @@ void TestQuizToolMake::commandLine_data() {
       << QStringList{"make", "/nonexistent/q.txt"} << 2
       << "velmor-quiz: cannot read /nonexistent/q.txt: No such file or directory";
 #endif
+  QTest::newRow("make of a source and two folders")
+      << QStringList{"make", "q.txt", "a", "b"} << 2
+      << "velmor-quiz: make takes a source file and at most one folder";
+  QTest::newRow("--lang without its value")
+      << QStringList{"make", "q.txt", "--lang"} << 2 << "velmor-quiz: --lang needs a value";
+  QTest::newRow("--lang= with an empty value")
+      << QStringList{"make", "q.txt", "--lang="} << 2 << "velmor-quiz: --lang is uk or ru";
+  QTest::newRow("--apply without its file")
+      << QStringList{"describe", "quiz", "--apply"} << 2 << "velmor-quiz: --apply needs a file";
   QTest::newRow("check of two folders")
       << QStringList{"check", "a", "b"} << 2 << "velmor-quiz: check takes at most one folder";
 }
