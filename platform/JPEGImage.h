@@ -95,6 +95,8 @@ public:
   int Height() const;
   // The question's text the picture carries, UTF-8; empty when none.
   const std::string& QuestionText() const { return FInfo.QuestionText; }
+  // The picture file's bytes as loaded, for a look at them that must not read the file again.
+  const TJPEGData& Data() const { return FData; }
   // Counts the successful loads, so that a viewer can tell that its picture changed.
   int ChangeCount() const;
 

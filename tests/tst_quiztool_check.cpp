@@ -9,7 +9,20 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
+#include <atomic>
+#include <functional>
 #include <map>
+#include <thread>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <cstdio>
+#endif
 
 namespace {
 
@@ -33,6 +46,16 @@ QByteArray ToBytes(const TJpegBytes& jpeg) {
 }
 
 QByteArray Jpeg(int width, int height) { return ToBytes(PlainJpeg(width, height)); }
+
+// A small picture's data under a frame header that claims a larger picture: the decoder shows
+// the data's few blocks and flat grey everywhere else, without an error.
+QByteArray ClaimingJpeg(int width, int height, bool progressive) {
+  QImage image(16, 16, QImage::Format_RGB32);
+  image.fill(QColor(40, 120, 200));
+  TJpegOptions options;
+  options.Progressive = progressive;
+  return ToBytes(WithJpegFrameSize(EncodeJpeg(image, options), width, height));
+}
 
 QByteArray Png() {
   QImage image(227, 209, QImage::Format_RGB32);
@@ -82,9 +105,13 @@ struct TRun {
   QList<TExpected> Findings;
 };
 
-TRun RunTool(const QStringList& arguments, const QString& folder = QString()) {
+// Runs velmor-quiz; a run that does not end within a minute (one that hangs) is killed and
+// gives the status -1.
+TRun RunTool(const QStringList& arguments, const QString& folder = QString(),
+             const std::function<void(QProcess&)>& prepare = {}) {
   QProcess process;
   if (!folder.isEmpty()) process.setWorkingDirectory(folder);
+  if (prepare) prepare(process);
   process.start(qEnvironmentVariable("VELMOR_QUIZ"), arguments);
   TRun run;
   if (!process.waitForFinished(60000)) return run;
@@ -119,6 +146,11 @@ private slots:
 
   void findings_data();
   void findings();
+  void specialFiles_data();
+  void specialFiles();
+  void swappedForPipes();
+  void pictureOutsideFolder();
+  void boundedMemory();
   void statusWithoutRisFolder();
   void sampleHasNoError();
 };
@@ -268,6 +300,67 @@ void TestQuizToolCheck::findings_data() {
   QTest::newRow("empty answer") << TFiles{{uk, "1\r\n" + Block("q1", {kKyiv, kLviv, "", kKharkiv,
                                                                       kDnipro})}}
                                 << TExpectedList{{uk, 5, "empty-answer"}} << "";
+  // Flat grey, without an error: a picture's data under a frame header that claims much more.
+  QTest::newRow("4000 x 3000 over the data of 16 x 16")
+      << TFiles{{"Ris/q1.jpg", ClaimingJpeg(4000, 3000, false)}}
+      << TExpectedList{{uk, 2, "picture-grey"},
+                       {uk, 2, "proportions"},
+                       {ru, 2, "picture-grey"},
+                       {ru, 2, "proportions"}}
+      << "flat grey";
+  QTest::newRow("progressive 51480 x 255 over the data of 16 x 16")
+      << TFiles{{"Ris/q1.jpg", ClaimingJpeg(51480, 255, true)}}
+      << TExpectedList{{uk, 2, "picture-grey"},
+                       {uk, 2, "proportions"},
+                       {ru, 2, "picture-grey"},
+                       {ru, 2, "proportions"}}
+      << "flat grey";
+  // A missing picture's message flashes on the first answer button, which its answer takes at
+  // once: the pupil sees the picture shown before.
+  QTest::newRow("first picture missing")
+      << TFiles{{uk, "1\r\n" + CleanBlock("q9")}} << TExpectedList{{uk, 2, "picture-missing"}}
+      << "only the quiz's title picture";
+  QTest::newRow("later picture missing")
+      << TFiles{{uk, "2\r\n" + CleanBlock() + CleanBlock("q9")}}
+      << TExpectedList{{uk, 8, "picture-missing"}} << "only the previous question's picture";
+  // Names of any length are shortened in the report (see findings()).
+  QTest::newRow("picture name of 5000 bytes")
+      << TFiles{{uk, "1\r\n" + CleanBlock(QByteArray(5000, 'p'))}}
+      << TExpectedList{{uk, 2, "picture-missing"}} << "there is no Ris/ppp";
+  QTest::newRow("picture name of 100 KB")
+      << TFiles{{uk, "1\r\n" + CleanBlock(QByteArray(100000, 'p'))}}
+      << TExpectedList{{uk, 2, "picture-missing"}} << "100000 bytes long";
+  // Lines longer than the check keeps: compared and converted as wholes all the same.
+  const QByteArray longA(70000, 'a');
+  QTest::newRow("long right answer repeated")
+      << TFiles{{uk, "1\r\n" + Block("q1", {longA, kLviv, kOdesa, longA, kDnipro})}}
+      << TExpectedList{{uk, 3, "answer-too-wide"},
+                       {uk, 6, "right-repeated"},
+                       {uk, 6, "answer-too-wide"}}
+      << "70000 bytes long";
+  QTest::newRow("long answers differing in their last byte")
+      << TFiles{{uk, "1\r\n" + Block("q1", {longA + "b", kLviv, kOdesa, longA + "c", kDnipro})}}
+      << TExpectedList{{uk, 3, "answer-too-wide"}, {uk, 6, "answer-too-wide"}} << "";
+  QTest::newRow("long answers differing by case")
+      << TFiles{{uk, "1\r\n" + Block("q1", {longA + kKyiv, kLviv, kOdesa,
+                                            longA.toUpper() + kKyivLower, kDnipro})}}
+      << TExpectedList{{uk, 3, "answer-too-wide"},
+                       {uk, 6, "similar-answers"},
+                       {uk, 6, "answer-too-wide"}}
+      << "";
+  QTest::newRow("answer with 70000 trailing blanks")
+      << TFiles{{uk, "1\r\n" + Block("q1", {kKyiv, kLviv, kOdesa, kKyiv + QByteArray(70000, ' '),
+                                            kDnipro})}}
+      << TExpectedList{{uk, 6, "similar-answers"}, {uk, 6, "answer-too-wide"}} << "";
+  QTest::newRow("count after 70000 blanks and zeros")
+      << TFiles{{uk, QByteArray(70000, ' ') + QByteArray(70000, '0') + "1\r\n" + CleanBlock()}}
+      << TExpectedList{} << "count 1";
+  QTest::newRow("count of 70000 digits")
+      << TFiles{{uk, "1" + QByteArray(70000, '0') + "\r\n" + CleanBlock()}}
+      << TExpectedList{{uk, 1, "count"}} << "'1000000000";
+  QTest::newRow("hexadecimal count after 70000 zeros")
+      << TFiles{{uk, "0x" + QByteArray(70000, '0') + "1\r\n" + CleanBlock()}} << TExpectedList{}
+      << "count 0x000";
   QTest::newRow("Ukrainian only") << TFiles{{ru, {}}} << TExpectedList{{ru, 0, "one-language"}}
                                   << "\"Ru\"";
   QTest::newRow("no question file")
@@ -289,7 +382,175 @@ void TestQuizToolCheck::findings() {
   bool anyError = false;
   for (const QString& line : run.Output.split('\n')) anyError |= line.contains(": error: ");
   QCOMPARE(run.Status, anyError ? 1 : 0);
-  if (!mentions.isEmpty()) QVERIFY2(run.Output.contains(mentions), qPrintable(run.Output));
+  if (!mentions.isEmpty())
+    QVERIFY2(run.Output.contains(mentions), qPrintable(run.Output.left(4000)));
+  // No line of a file, however long, floods the report.
+  for (const QString& line : run.Output.split('\n'))
+    QVERIFY2(line.size() < 1000, qPrintable(line.left(2000)));
+}
+
+// What stands in a file's place when it is no plain file, named as it is.
+void TestQuizToolCheck::specialFiles_data() {
+  QTest::addColumn<QString>("path");
+  QTest::addColumn<QString>("kind");  // "fifo", "socket", a link's target ("/dev/zero"), "loop"
+  QTest::addColumn<TExpectedList>("expected");
+  QTest::addColumn<QString>("mentions");
+
+  const QString uk = "Ris/vopruk.txt", ru = "Ris/voprru.txt";
+  QTest::newRow("pipe as the question file")
+      << uk << "fifo" << TExpectedList{{uk, 0, "no-question-file"}, {ru, 0, "no-question-file"}}
+      << "Ris/vopruk.txt is a named pipe (FIFO), not a file: the quiz shows \"Текстовий файл не "
+         "знайдено!\"";
+  QTest::newRow("socket as the question file")
+      << uk << "socket" << TExpectedList{{uk, 0, "no-question-file"}, {ru, 0, "no-question-file"}}
+      << "Ris/vopruk.txt is a socket, not a file";
+  QTest::newRow("device as the question file")
+      << uk << "/dev/null"
+      << TExpectedList{{uk, 0, "no-question-file"}, {ru, 0, "no-question-file"}}
+      << "Ris/vopruk.txt is a device, not a file";
+  QTest::newRow("looping link as the question file")
+      << uk << "loop" << TExpectedList{{uk, 0, "no-question-file"}, {ru, 0, "no-question-file"}}
+      << "Ris/vopruk.txt is a symbolic link that leads round in a loop";
+  QTest::newRow("pipe as the Russian file")
+      << ru << "fifo" << TExpectedList{{ru, 0, "one-language"}}
+      << "Ris/voprru.txt is a named pipe (FIFO), not a file: a pupil who ticks \"Ru\"";
+  // Ris/Q1.jpeg lies beside it, but a device in the picture's own place is no misspelling.
+  QTest::newRow("picture a link to /dev/zero")
+      << "Ris/q1.jpg"
+      << "/dev/zero" << TExpectedList{{uk, 2, "picture-missing"}, {ru, 2, "picture-missing"}}
+      << "Ris/q1.jpg is a device, not a file";
+  QTest::newRow("pipe as the picture")
+      << "Ris/q1.jpg"
+      << "fifo" << TExpectedList{{uk, 2, "picture-missing"}, {ru, 2, "picture-missing"}}
+      << "Ris/q1.jpg is a named pipe (FIFO), not a file";
+}
+
+void TestQuizToolCheck::specialFiles() {
+#ifdef _WIN32
+  QSKIP("no named pipes, sockets or symbolic links in folders on Windows");
+#else
+  QFETCH(QString, path);
+  QFETCH(QString, kind);
+  QFETCH(TExpectedList, expected);
+  QFETCH(QString, mentions);
+
+  QTemporaryDir dir;
+  TFiles files = Folder({{"Ris/Q1.jpeg", Jpeg(227, 209)}});
+  files.erase(path);
+  if (path == "Ris/vopruk.txt") files.erase("Ris/voprru.txt");
+  for (const auto& [file, bytes] : files)
+    QVERIFY(WriteFileBytes(dir.filePath(file), bytes.toStdString()));
+  const QByteArray where = QFile::encodeName(dir.filePath(path));
+  if (kind == "fifo") {
+    QCOMPARE(::mkfifo(where.constData(), 0600), 0);
+  } else if (kind == "socket") {
+    const int handle = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    // Bound by a short name relative to the folder, as a socket's path is limited.
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.filePath("Ris")));
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s",
+                  QFileInfo(path).fileName().toLatin1().constData());
+    const int bound = ::bind(handle, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    QDir::setCurrent(previous);
+    ::close(handle);
+    QCOMPARE(bound, 0);
+  } else {
+    const QByteArray target =
+        kind == "loop" ? QFileInfo(path).fileName().toLatin1() : kind.toLatin1();
+    QCOMPARE(::symlink(target.constData(), where.constData()), 0);
+  }
+  const TRun run = RunTool({"check", dir.path()});
+  QVERIFY2(Describe(run.Findings) == Describe(expected), qPrintable(run.Output));
+  QVERIFY2(run.Output.contains(mentions), qPrintable(run.Output));
+  QVERIFY2(!run.Output.contains("did you mean"), qPrintable(run.Output));
+#endif
+}
+
+// Another user swaps the question file and a picture for named pipes and back while check runs:
+// check opens each file once, never waiting, so every run ends, whatever it then finds.
+void TestQuizToolCheck::swappedForPipes() {
+#ifdef _WIN32
+  QSKIP("no named pipes in folders on Windows");
+#else
+  QTemporaryDir dir;
+  for (const auto& [path, bytes] : Folder({}))
+    QVERIFY(WriteFileBytes(dir.filePath(path), bytes.toStdString()));
+  const QByteArray risFolder = QFile::encodeName(dir.filePath("Ris"));
+  const int ris = ::open(risFolder.constData(), O_RDONLY | O_DIRECTORY);
+  QVERIFY(ris >= 0);
+  QCOMPARE(::mkfifoat(ris, "pipe1", 0600), 0);
+  QCOMPARE(::mkfifoat(ris, "pipe2", 0600), 0);
+  std::atomic<bool> stop{false};
+  std::thread swapper([&] {
+    while (!stop) {
+      ::renameat2(ris, "vopruk.txt", ris, "pipe1", RENAME_EXCHANGE);
+      ::renameat2(ris, "q1.jpg", ris, "pipe2", RENAME_EXCHANGE);
+      ::usleep(50);
+    }
+  });
+  const auto finish = qScopeGuard([&] {
+    stop = true;
+    swapper.join();
+    ::close(ris);
+  });
+  for (int i = 0; i < 20; ++i) {
+    const TRun run = RunTool({"check", dir.path()});
+    QVERIFY2(run.Status >= 0, qPrintable(QString("run %1 did not end").arg(i + 1)));
+  }
+#endif
+}
+
+// A picture that lies outside the quiz folder shows, but the folder is not whole without it.
+void TestQuizToolCheck::pictureOutsideFolder() {
+  QTemporaryDir dir;
+  const QString quiz = dir.filePath("quiz");
+  for (const auto& [path, bytes] :
+       Folder({{"Ris/vopruk.txt", "2\r\n" + CleanBlock() + CleanBlock("..\\..\\elsewhere")},
+               {"Ris/voprru.txt", {}}}))
+    QVERIFY(WriteFileBytes(quiz + "/" + path, bytes.toStdString()));
+  QVERIFY(WriteFileBytes(dir.filePath("elsewhere.jpg"), Jpeg(227, 209).toStdString()));
+  // A name that leaves Ris but stays in the quiz folder is whole with it.
+  QVERIFY(WriteFileBytes(quiz + "/beside.jpg", Jpeg(227, 209).toStdString()));
+  QVERIFY(
+      WriteFileBytes(quiz + "/Ris/voprru.txt", ("1\r\n" + CleanBlock("..\\beside")).toStdString()));
+  const TRun run = RunTool({"check", quiz});
+  const QString uk = "Ris/vopruk.txt";
+  QVERIFY2(Describe(run.Findings) == Describe({{uk, 8, "picture-outside"}}),
+           qPrintable(run.Output));
+  QVERIFY2(run.Output.contains("Ris/../../elsewhere.jpg lies outside the quiz folder, at " +
+                               QDir::toNativeSeparators(
+                                   QFileInfo(dir.filePath("elsewhere.jpg")).canonicalFilePath())),
+           qPrintable(run.Output));
+  QCOMPARE(run.Status, 0);
+}
+
+// check holds a line at a time, not the file: a 2 GB question file (sparse, one line of NUL
+// bytes) is checked in far less address space than the file takes.
+void TestQuizToolCheck::boundedMemory() {
+#if defined(_WIN32)
+  QSKIP("no address-space limit for a child on Windows");
+#elif defined(__SANITIZE_ADDRESS__)
+  QSKIP("AddressSanitizer reserves more address space than any limit leaves");
+#else
+  QTemporaryDir dir;
+  for (const auto& [path, bytes] : Folder({{"Ris/voprru.txt", {}}}))
+    QVERIFY(WriteFileBytes(dir.filePath(path), bytes.toStdString()));
+  QFile big(dir.filePath("Ris/vopruk.txt"));
+  QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(2LL << 30));
+  big.close();
+  const TRun run = RunTool({"check", dir.path()}, QString(), [](QProcess& process) {
+    process.setChildProcessModifier([] {
+      const rlimit limit{1536LL << 20, 1536LL << 20};
+      ::setrlimit(RLIMIT_AS, &limit);
+    });
+  });
+  QVERIFY2(Describe(run.Findings) ==
+               Describe({{"Ris/vopruk.txt", 1, "count"}, {"Ris/voprru.txt", 0, "one-language"}}),
+           qPrintable(run.Output.left(4000)));
+  QCOMPARE(run.Status, 1);
+#endif
 }
 
 void TestQuizToolCheck::statusWithoutRisFolder() {

@@ -13,10 +13,6 @@
         <translation>there is no %1: a pupil who ticks &quot;%2&quot; and presses &quot;Почати&quot; sees &quot;Текстовий файл не знайдено!&quot; on the first answer button</translation>
     </message>
     <message>
-        <source>there is no %1: the quiz shows &quot;Текстовий файл не знайдено!&quot; (this is a folder)</source>
-        <translation>there is no %1: the quiz shows &quot;Текстовий файл не знайдено!&quot; (this is a folder)</translation>
-    </message>
-    <message>
         <source>there is no %1: the quiz shows &quot;Текстовий файл не знайдено!&quot;</source>
         <translation>there is no %1: the quiz shows &quot;Текстовий файл не знайдено!&quot;</translation>
     </message>
@@ -136,18 +132,6 @@
     <message>
         <source>the picture name %1 begins or ends with a blank, which is part of the file name the quiz looks for</source>
         <translation>the picture name %1 begins or ends with a blank, which is part of the file name the quiz looks for</translation>
-    </message>
-    <message>
-        <source>the picture name holds a NUL byte, which no file name can hold: the quiz shows &quot;Графічний файл не знайдено!&quot;</source>
-        <translation>the picture name holds a NUL byte, which no file name can hold: the quiz shows &quot;Графічний файл не знайдено!&quot;</translation>
-    </message>
-    <message>
-        <source>there is no %1: the quiz shows &quot;Графічний файл не знайдено!&quot; and the previous picture</source>
-        <translation>there is no %1: the quiz shows &quot;Графічний файл не знайдено!&quot; and the previous picture</translation>
-    </message>
-    <message>
-        <source>there is no %1: the quiz shows &quot;Графічний файл не знайдено!&quot; and the previous picture; did you mean %2? The quiz wants exactly %1, a JPEG file</source>
-        <translation>there is no %1: the quiz shows &quot;Графічний файл не знайдено!&quot; and the previous picture; did you mean %2? The quiz wants exactly %1, a JPEG file</translation>
     </message>
     <message>
         <source>%1 carries no text of its question: a screen reader can only say which question it is (&quot;Питання 3 з 16&quot;), not read it; &quot;velmor-quiz make&quot; stores the text in the pictures it makes</source>
@@ -770,6 +754,78 @@ describe  writes a text file (default FOLDER/questions-described.txt) with each 
     <message>
         <source>The quiz in %1</source>
         <translation>The quiz in %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a file: the quiz shows &quot;Текстовий файл не знайдено!&quot;</source>
+        <translation>%1 is %2, not a file: the quiz shows &quot;Текстовий файл не знайдено!&quot;</translation>
+    </message>
+    <message>
+        <source>%1 is %3, not a file: a pupil who ticks &quot;%2&quot; and presses &quot;Почати&quot; sees &quot;Текстовий файл не знайдено!&quot; on the first answer button</source>
+        <translation>%1 is %3, not a file: a pupil who ticks &quot;%2&quot; and presses &quot;Почати&quot; sees &quot;Текстовий файл не знайдено!&quot; on the first answer button</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>a device</translation>
+    </message>
+    <message>
+        <source>a symbolic link that leads round in a loop</source>
+        <translation>a symbolic link that leads round in a loop</translation>
+    </message>
+    <message>
+        <source>a symbolic link to something that does not exist</source>
+        <translation>a symbolic link to something that does not exist</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>a named pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>the quiz puts &quot;Графічний файл не знайдено!&quot; on the first answer button, but the answers take the buttons at once, so the pupil sees no message, only the previous question's picture above this question's answers</source>
+        <translation>the quiz puts &quot;Графічний файл не знайдено!&quot; on the first answer button, but the answers take the buttons at once, so the pupil sees no message, only the previous question's picture above this question's answers</translation>
+    </message>
+    <message>
+        <source>the quiz puts &quot;Графічний файл не знайдено!&quot; on the first answer button, but the answers take the buttons at once, so the pupil sees no message, only the quiz's title picture above this question's answers</source>
+        <translation>the quiz puts &quot;Графічний файл не знайдено!&quot; on the first answer button, but the answers take the buttons at once, so the pupil sees no message, only the quiz's title picture above this question's answers</translation>
+    </message>
+    <message>
+        <source>the picture name holds a NUL byte, which no file name can hold: %1</source>
+        <translation>the picture name holds a NUL byte, which no file name can hold: %1</translation>
+    </message>
+    <message>
+        <source>the picture name is %1 bytes long, longer than any file name can be: %2</source>
+        <translation>the picture name is %1 bytes long, longer than any file name can be: %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a file: %3</source>
+        <translation>%1 is %2, not a file: %3</translation>
+    </message>
+    <message>
+        <source>there is no %1: %2</source>
+        <translation>there is no %1: %2</translation>
+    </message>
+    <message>
+        <source>there is no %1: %2; did you mean %3? The quiz wants exactly %1, a JPEG file</source>
+        <translation>there is no %1: %2; did you mean %3? The quiz wants exactly %1, a JPEG file</translation>
+    </message>
+    <message>
+        <source>%1 shows as flat grey all over, without an error: its data holds next to no picture (scans without data, or a size that the data does not fill); make or copy the picture again</source>
+        <translation>%1 shows as flat grey all over, without an error: its data holds next to no picture (scans without data, or a size that the data does not fill); make or copy the picture again</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the quiz folder, at %2: the quiz shows it, but a copy of the folder (on a stick, on another computer) goes without it; put the picture into Ris</source>
+        <translation>%1 lies outside the quiz folder, at %2: the quiz shows it, but a copy of the folder (on a stick, on another computer) goes without it; put the picture into Ris</translation>
+    </message>
+    <message>
+        <source>the answer is %1 bytes long, far wider than the %2 pixels that the button shows, so the pupil sees it cut at both ends: %3</source>
+        <translation>the answer is %1 bytes long, far wider than the %2 pixels that the button shows, so the pupil sees it cut at both ends: %3</translation>
     </message>
 </context>
 </TS>

@@ -13,10 +13,6 @@
         <translation>нет %1: ученик, который отметит &quot;%2&quot; и нажмёт &quot;Почати&quot;, увидит &quot;Текстовий файл не знайдено!&quot; на первой кнопке ответа</translation>
     </message>
     <message>
-        <source>there is no %1: the quiz shows &quot;Текстовий файл не знайдено!&quot; (this is a folder)</source>
-        <translation>нет %1: викторина показывает &quot;Текстовий файл не знайдено!&quot; (это папка)</translation>
-    </message>
-    <message>
         <source>there is no %1: the quiz shows &quot;Текстовий файл не знайдено!&quot;</source>
         <translation>нет %1: викторина показывает &quot;Текстовий файл не знайдено!&quot;</translation>
     </message>
@@ -143,18 +139,6 @@
     <message>
         <source>the picture name %1 begins or ends with a blank, which is part of the file name the quiz looks for</source>
         <translation>имя картинки %1 начинается или заканчивается пробелом, а он тоже входит в имя файла, которое ищет викторина</translation>
-    </message>
-    <message>
-        <source>the picture name holds a NUL byte, which no file name can hold: the quiz shows &quot;Графічний файл не знайдено!&quot;</source>
-        <translation>имя картинки содержит байт NUL, которого не может быть ни в одном имени файла: викторина показывает &quot;Графічний файл не знайдено!&quot;</translation>
-    </message>
-    <message>
-        <source>there is no %1: the quiz shows &quot;Графічний файл не знайдено!&quot; and the previous picture</source>
-        <translation>нет %1: викторина показывает &quot;Графічний файл не знайдено!&quot; и предыдущую картинку</translation>
-    </message>
-    <message>
-        <source>there is no %1: the quiz shows &quot;Графічний файл не знайдено!&quot; and the previous picture; did you mean %2? The quiz wants exactly %1, a JPEG file</source>
-        <translation>нет %1: викторина показывает &quot;Графічний файл не знайдено!&quot; и предыдущую картинку; может быть, вы имели в виду %2? Викторине нужен именно %1, файл JPEG</translation>
     </message>
     <message>
         <source>%1 carries no text of its question: a screen reader can only say which question it is (&quot;Питання 3 з 16&quot;), not read it; &quot;velmor-quiz make&quot; stores the text in the pictures it makes</source>
@@ -793,6 +777,78 @@ describe  записывает текстовый файл (по умолчан�
     <message>
         <source>The quiz in %1</source>
         <translation>Викторина в %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a file: the quiz shows &quot;Текстовий файл не знайдено!&quot;</source>
+        <translation>%1 — это %2, а не файл: викторина показывает &quot;Текстовий файл не знайдено!&quot;</translation>
+    </message>
+    <message>
+        <source>%1 is %3, not a file: a pupil who ticks &quot;%2&quot; and presses &quot;Почати&quot; sees &quot;Текстовий файл не знайдено!&quot; on the first answer button</source>
+        <translation>%1 — это %3, а не файл: ученик, который отметит &quot;%2&quot; и нажмёт &quot;Почати&quot;, увидит &quot;Текстовий файл не знайдено!&quot; на первой кнопке ответа</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>папка</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>устройство</translation>
+    </message>
+    <message>
+        <source>a symbolic link that leads round in a loop</source>
+        <translation>символическая ссылка, ведущая по кругу</translation>
+    </message>
+    <message>
+        <source>a symbolic link to something that does not exist</source>
+        <translation>символическая ссылка на то, чего не существует</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>именованный канал (FIFO)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>сокет</translation>
+    </message>
+    <message>
+        <source>the quiz puts &quot;Графічний файл не знайдено!&quot; on the first answer button, but the answers take the buttons at once, so the pupil sees no message, only the previous question's picture above this question's answers</source>
+        <translation>викторина ставит &quot;Графічний файл не знайдено!&quot; на первую кнопку ответа, но ответы сразу занимают кнопки, так что ученик не видит никакого сообщения, только картинку предыдущего вопроса над ответами этого</translation>
+    </message>
+    <message>
+        <source>the quiz puts &quot;Графічний файл не знайдено!&quot; on the first answer button, but the answers take the buttons at once, so the pupil sees no message, only the quiz's title picture above this question's answers</source>
+        <translation>викторина ставит &quot;Графічний файл не знайдено!&quot; на первую кнопку ответа, но ответы сразу занимают кнопки, так что ученик не видит никакого сообщения, только титульную картинку викторины над ответами этого вопроса</translation>
+    </message>
+    <message>
+        <source>the picture name holds a NUL byte, which no file name can hold: %1</source>
+        <translation>имя картинки содержит байт NUL, которого не может быть ни в одном имени файла: %1</translation>
+    </message>
+    <message>
+        <source>the picture name is %1 bytes long, longer than any file name can be: %2</source>
+        <translation>имя картинки длиной %1 байт, длиннее, чем может быть имя любого файла: %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a file: %3</source>
+        <translation>%1 — это %2, а не файл: %3</translation>
+    </message>
+    <message>
+        <source>there is no %1: %2</source>
+        <translation>нет %1: %2</translation>
+    </message>
+    <message>
+        <source>there is no %1: %2; did you mean %3? The quiz wants exactly %1, a JPEG file</source>
+        <translation>нет %1: %2; может быть, вы имели в виду %3? Викторине нужен именно %1, файл JPEG</translation>
+    </message>
+    <message>
+        <source>%1 shows as flat grey all over, without an error: its data holds next to no picture (scans without data, or a size that the data does not fill); make or copy the picture again</source>
+        <translation>%1 показывается сплошь серым, без ошибки: его данные почти не содержат картинки (проходы без данных или размер, который данные не заполняют); создайте или скопируйте картинку ещё раз</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the quiz folder, at %2: the quiz shows it, but a copy of the folder (on a stick, on another computer) goes without it; put the picture into Ris</source>
+        <translation>%1 лежит вне папки викторины, в %2: викторина показывает эту картинку, но копия папки (на флешке, на другом компьютере) окажется без неё; положите картинку в Ris</translation>
+    </message>
+    <message>
+        <source>the answer is %1 bytes long, far wider than the %2 pixels that the button shows, so the pupil sees it cut at both ends: %3</source>
+        <translation>ответ длиной %1 байт, намного шире %2 пикселей, которые показывает кнопка, так что ученик видит его обрезанным с обеих сторон: %3</translation>
     </message>
 </context>
 </TS>

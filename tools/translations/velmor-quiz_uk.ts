@@ -13,10 +13,6 @@
         <translation>немає %1: учень, який позначить &quot;%2&quot; і натисне &quot;Почати&quot;, побачить &quot;Текстовий файл не знайдено!&quot; на першій кнопці відповіді</translation>
     </message>
     <message>
-        <source>there is no %1: the quiz shows &quot;Текстовий файл не знайдено!&quot; (this is a folder)</source>
-        <translation>немає %1: вікторина показує &quot;Текстовий файл не знайдено!&quot; (це тека)</translation>
-    </message>
-    <message>
         <source>there is no %1: the quiz shows &quot;Текстовий файл не знайдено!&quot;</source>
         <translation>немає %1: вікторина показує &quot;Текстовий файл не знайдено!&quot;</translation>
     </message>
@@ -143,18 +139,6 @@
     <message>
         <source>the picture name %1 begins or ends with a blank, which is part of the file name the quiz looks for</source>
         <translation>назва малюнка %1 починається або закінчується пропуском, а він теж є частиною назви файлу, яку шукає вікторина</translation>
-    </message>
-    <message>
-        <source>the picture name holds a NUL byte, which no file name can hold: the quiz shows &quot;Графічний файл не знайдено!&quot;</source>
-        <translation>назва малюнка містить байт NUL, якого не може бути в назві жодного файлу: вікторина показує &quot;Графічний файл не знайдено!&quot;</translation>
-    </message>
-    <message>
-        <source>there is no %1: the quiz shows &quot;Графічний файл не знайдено!&quot; and the previous picture</source>
-        <translation>немає %1: вікторина показує &quot;Графічний файл не знайдено!&quot; і попередній малюнок</translation>
-    </message>
-    <message>
-        <source>there is no %1: the quiz shows &quot;Графічний файл не знайдено!&quot; and the previous picture; did you mean %2? The quiz wants exactly %1, a JPEG file</source>
-        <translation>немає %1: вікторина показує &quot;Графічний файл не знайдено!&quot; і попередній малюнок; можливо, ви мали на увазі %2? Вікторині потрібен саме %1, файл JPEG</translation>
     </message>
     <message>
         <source>%1 carries no text of its question: a screen reader can only say which question it is (&quot;Питання 3 з 16&quot;), not read it; &quot;velmor-quiz make&quot; stores the text in the pictures it makes</source>
@@ -793,6 +777,78 @@ describe  записує текстовий файл (типово ТЕКА/ques
     <message>
         <source>The quiz in %1</source>
         <translation>Вікторина в %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a file: the quiz shows &quot;Текстовий файл не знайдено!&quot;</source>
+        <translation>%1 — це %2, а не файл: вікторина показує &quot;Текстовий файл не знайдено!&quot;</translation>
+    </message>
+    <message>
+        <source>%1 is %3, not a file: a pupil who ticks &quot;%2&quot; and presses &quot;Почати&quot; sees &quot;Текстовий файл не знайдено!&quot; on the first answer button</source>
+        <translation>%1 — це %3, а не файл: учень, який позначить &quot;%2&quot; і натисне &quot;Почати&quot;, побачить &quot;Текстовий файл не знайдено!&quot; на першій кнопці відповіді</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>тека</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>пристрій</translation>
+    </message>
+    <message>
+        <source>a symbolic link that leads round in a loop</source>
+        <translation>символьне посилання, що веде по колу</translation>
+    </message>
+    <message>
+        <source>a symbolic link to something that does not exist</source>
+        <translation>символьне посилання на те, чого не існує</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>іменований канал (FIFO)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>сокет</translation>
+    </message>
+    <message>
+        <source>the quiz puts &quot;Графічний файл не знайдено!&quot; on the first answer button, but the answers take the buttons at once, so the pupil sees no message, only the previous question's picture above this question's answers</source>
+        <translation>вікторина ставить &quot;Графічний файл не знайдено!&quot; на першу кнопку відповіді, але відповіді одразу займають кнопки, тож учень не бачить жодного повідомлення, лише малюнок попереднього питання над відповідями цього</translation>
+    </message>
+    <message>
+        <source>the quiz puts &quot;Графічний файл не знайдено!&quot; on the first answer button, but the answers take the buttons at once, so the pupil sees no message, only the quiz's title picture above this question's answers</source>
+        <translation>вікторина ставить &quot;Графічний файл не знайдено!&quot; на першу кнопку відповіді, але відповіді одразу займають кнопки, тож учень не бачить жодного повідомлення, лише титульний малюнок вікторини над відповідями цього питання</translation>
+    </message>
+    <message>
+        <source>the picture name holds a NUL byte, which no file name can hold: %1</source>
+        <translation>назва малюнка містить байт NUL, якого не може бути в назві жодного файлу: %1</translation>
+    </message>
+    <message>
+        <source>the picture name is %1 bytes long, longer than any file name can be: %2</source>
+        <translation>назва малюнка завдовжки %1 байтів, довша, ніж може бути назва будь-якого файлу: %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a file: %3</source>
+        <translation>%1 — це %2, а не файл: %3</translation>
+    </message>
+    <message>
+        <source>there is no %1: %2</source>
+        <translation>немає %1: %2</translation>
+    </message>
+    <message>
+        <source>there is no %1: %2; did you mean %3? The quiz wants exactly %1, a JPEG file</source>
+        <translation>немає %1: %2; можливо, ви мали на увазі %3? Вікторині потрібен саме %1, файл JPEG</translation>
+    </message>
+    <message>
+        <source>%1 shows as flat grey all over, without an error: its data holds next to no picture (scans without data, or a size that the data does not fill); make or copy the picture again</source>
+        <translation>%1 показується суцільно сірим, без помилки: його дані майже не містять малюнка (проходи без даних або розмір, якого дані не заповнюють); створіть або скопіюйте малюнок ще раз</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the quiz folder, at %2: the quiz shows it, but a copy of the folder (on a stick, on another computer) goes without it; put the picture into Ris</source>
+        <translation>%1 лежить поза текою вікторини, у %2: вікторина його показує, але копія теки (на флешці, на іншому комп’ютері) буде без нього; покладіть малюнок у Ris</translation>
+    </message>
+    <message>
+        <source>the answer is %1 bytes long, far wider than the %2 pixels that the button shows, so the pupil sees it cut at both ends: %3</source>
+        <translation>відповідь завдовжки %1 байтів, значно ширша за %2 пікселів, які показує кнопка, тож учень бачить її обрізаною з обох боків: %3</translation>
     </message>
 </context>
 </TS>

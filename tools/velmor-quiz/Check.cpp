@@ -11,10 +11,13 @@
 #include "platform/ErrorBox.h"
 #include "platform/Exceptions.h"
 #include "platform/JPEGImage.h"
+#include "platform/PlainFile.h"
 #include "platform/RunTime.h"
 #include "platform/Win1251.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,12 +25,19 @@
 #include <QImageReader>
 #include <QPainter>
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <sstream>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -50,12 +60,82 @@ std::string Utf8(const std::string& win1251) { return Win1251ToUnicode(win1251).
 // A picture's path as the teacher reads it. File names are UTF-8 (on Windows always, on Linux
 // as a folder copied from Windows has them); a Linux name in the question file's own
 // Windows-1251 bytes is shown as that text.
+// A long one is shortened.
+std::string Shortened(const std::string& utf8, bool cut = false);
+
 std::string PathText(const std::string& path) {
   const QByteArray bytes = QByteArray::fromStdString(path);
-  return QString::fromUtf8(bytes).toUtf8() == bytes ? path : Utf8(path);
+  return Shortened(QString::fromUtf8(bytes).toUtf8() == bytes ? path : Utf8(path));
 }
 
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// A text of the report that may come from a line or file name of any length, as its beginning
+// and its end around an ellipsis, some 200 characters in all; CUT says that the text is the
+// beginning of a longer one, which it ends with an ellipsis then.
+std::string Shortened(const std::string& utf8, bool cut) {
+  constexpr qsizetype kSide = 100;
+  QString text = Q(utf8);
+  if (text.size() > 2 * kSide + 1) {
+    qsizetype head = kSide, tail = text.size() - kSide;
+    // A character beyond 16 bits is not split.
+    if (text[head - 1].isHighSurrogate()) --head;
+    if (text[tail].isLowSurrogate()) ++tail;
+    text = text.left(head) + QStringLiteral("…") + text.mid(tail);
+  }
+  if (cut) text += QStringLiteral("…");
+  return text.toStdString();
+}
+
+// The path as Qt names it, from the bytes that the quiz's path rules give.
+QString QtPath(const std::string& path) {
+  const QByteArray bytes = QByteArray::fromStdString(path);
+  return kPathsAreUtf8 ? QString::fromUtf8(bytes) : QFile::decodeName(bytes);
+}
+
+// What stands at PATH when it is neither a plain file nor nothing, in the teacher's words
+// ("a folder", "a named pipe (FIFO)"); empty when nothing does or a plain file does.
+QString WhatStandsThere(const std::string& path) {
+  if (path.find('\0') != std::string::npos) return {};
+#ifdef _WIN32
+  const QFileInfo info(QtPath(path));
+  if (!info.exists() || info.isFile()) return {};
+  if (info.isDir()) return QCoreApplication::translate("velmor-quiz", "a folder");
+  return QCoreApplication::translate("velmor-quiz", "a device");
+#else
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) return {};
+  const bool link = S_ISLNK(info.st_mode);
+  if (::stat(path.c_str(), &info) != 0) {
+    if (!link) return {};
+    return errno == ELOOP ? QCoreApplication::translate(
+                                "velmor-quiz", "a symbolic link that leads round in a loop")
+                          : QCoreApplication::translate(
+                                "velmor-quiz", "a symbolic link to something that does not exist");
+  }
+  if (S_ISREG(info.st_mode)) return {};
+  if (S_ISDIR(info.st_mode)) return QCoreApplication::translate("velmor-quiz", "a folder");
+  if (S_ISFIFO(info.st_mode))
+    return QCoreApplication::translate("velmor-quiz", "a named pipe (FIFO)");
+  if (S_ISSOCK(info.st_mode)) return QCoreApplication::translate("velmor-quiz", "a socket");
+  return QCoreApplication::translate("velmor-quiz", "a device");
+#endif
+}
+
+// Where a picture really lies when that is outside the quiz folder (the current folder), its
+// links followed; empty when it lies inside.
+QString OutsideFolder(const std::string& path) {
+  const QString folder = QDir::current().canonicalPath();
+  const QString real = QFileInfo(QtPath(path)).canonicalFilePath();
+  if (real.isEmpty() || folder.isEmpty()) return {};
+#ifdef _WIN32
+  const Qt::CaseSensitivity sensitivity = Qt::CaseInsensitive;
+#else
+  const Qt::CaseSensitivity sensitivity = Qt::CaseSensitive;
+#endif
+  if (real.startsWith(folder.endsWith('/') ? folder : folder + '/', sensitivity)) return {};
+  return Q(Shortened(QDir::toNativeSeparators(real).toStdString()));
+}
 
 // A text of the file as the pupil reads it, in quotation marks; a very long one by its
 // beginning, so that one line of a file cannot flood the report.
@@ -70,8 +150,6 @@ std::string BoxText(const Exception& error) {
   return "\"" + Utf8(ErrorBoxText(error.Message())) + "\"";
 }
 
-// The file's bytes for the encoding checks, as far as they can be read; the quiz's own reader
-// reports a read error in its place.
 // What the quiz shows when its count is 0: the error of its own score rounding.
 std::string ZeroCountBoxText() {
   try {
@@ -80,12 +158,6 @@ std::string ZeroCountBoxText() {
     return BoxText(error);
   }
   return "\"\"";
-}
-
-std::string ReadWhole(const std::string& path) {
-  QFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll().toStdString();
 }
 
 // The length of a valid UTF-8 sequence of more than one byte at text[i], 0 when there is none.
@@ -113,22 +185,290 @@ size_t Utf8SequenceLength(const std::string& text, size_t i) {
   return length;
 }
 
-// True when the text holds bytes above 127 and all of them form valid UTF-8 sequences: a file
-// saved by an editor that writes UTF-8, which Windows-1251 text practically never is.
-bool IsUtf8Text(const std::string& text) {
-  bool wide = false;
-  for (size_t i = 0; i < text.size();) {
-    if (static_cast<unsigned char>(text[i]) < 0x80) {
-      ++i;
-      continue;
+// A line is kept by its first this many bytes. No picture name longer can name a file (Windows
+// takes paths of at most 32767 characters, Linux of 4096 bytes), no answer longer fits on its
+// button, and a report shows less of any line; the rest is read past, measured as it goes.
+constexpr size_t kKeptLine = 64 * 1024;
+// Of the bytes as they stand in the file, the report shows the beginning only.
+constexpr size_t kKeptRaw = 512;
+
+std::string RightTrimmed(const std::string& text);
+
+// What one physical line of a question file holds: the text the quiz's line reader takes from
+// it (carriage returns dropped, nothing after a Ctrl-Z), by its beginning and its length, and
+// what the encoding checks need of its bytes as they stand.
+struct TLine {
+  std::string Text;     // at most kKeptLine bytes
+  uint64_t Length = 0;  // of the whole text
+  char Last = 0;        // the whole text's last byte
+  // Of an answer longer than its kept beginning: digests of the whole text and of its case-
+  // folded form without trailing blanks, for the comparisons with the other answers.
+  QByteArray Digest, FoldedDigest;
+  // Of a count line: a short form with the same value (see TCountForm).
+  std::string CountForm;
+  std::string Raw;  // the first kKeptRaw bytes as they stand, the line feed left out
+  bool RawCut = false;
+  bool Wide = false;                     // holds a byte above 127
+  size_t Undefined = std::string::npos;  // where the first byte 0x98 stands, from 0
+
+  bool Cut() const { return Length > Text.size(); }
+};
+
+// What a line is read for decides what is worked out of it as it streams by.
+enum class TLineRole { Skip, Count, Name, Answer };
+
+// The case-folded form of every Windows-1251 byte, as the folded comparison of answers takes it.
+const std::array<QChar, 256>& FoldedBytes() {
+  static const std::array<QChar, 256> table = [] {
+    std::array<QChar, 256> t{};
+    for (int b = 0; b < 256; ++b) {
+      const QString folded = Win1251ToUnicode(std::string(1, static_cast<char>(b))).toCaseFolded();
+      t[b] = folded.isEmpty() ? QChar() : folded[0];
     }
-    const size_t length = Utf8SequenceLength(text, i);
-    if (length == 0) return false;
-    wide = true;
-    i += length;
-  }
-  return wide;
+    return t;
+  }();
+  return table;
 }
+
+// A digest of a text case-folded and without trailing blanks, fed a piece at a time: blanks
+// wait until a later byte shows that they do not trail.
+class TFoldedDigest {
+public:
+  void Add(const char* data, size_t size) {
+    const std::array<QChar, 256>& fold = FoldedBytes();
+    for (size_t i = 0; i < size; ++i) {
+      if (data[i] == ' ') {
+        ++FBlanks;
+        continue;
+      }
+      for (; FBlanks > 0; --FBlanks) Put(QLatin1Char(' '));
+      Put(fold[static_cast<unsigned char>(data[i])]);
+    }
+  }
+  QByteArray Result() {
+    Flush();
+    return FHash.result();
+  }
+
+private:
+  void Put(QChar c) {
+    FBuffer[FUsed++] = c;
+    if (FUsed == FBuffer.size()) Flush();
+  }
+  void Flush() {
+    FHash.addData(QByteArrayView(reinterpret_cast<const char*>(FBuffer.data()),
+                                 static_cast<qsizetype>(FUsed * sizeof(QChar))));
+    FUsed = 0;
+  }
+  QCryptographicHash FHash{QCryptographicHash::Md5};
+  std::array<QChar, 4096> FBuffer;
+  size_t FUsed = 0;
+  uint64_t FBlanks = 0;
+};
+
+QByteArray FoldedDigestOf(const std::string& text) {
+  TFoldedDigest digest;
+  digest.Add(text.data(), text.size());
+  return digest.Result();
+}
+
+// A count line of any length shortened to a form that the integer conversion reads to the same
+// value or rejects as well: the conversion skips any number of leading blanks and reads any
+// number of zeros before the first significant digit as none, so runs of them are kept short
+// (a run of two zeros stays two, so that "0x" is still told from "00x"); what follows is kept
+// as it is, up to a length that no number reaches.
+class TCountForm {
+public:
+  void Add(const char* data, size_t size) {
+    for (size_t i = 0; i < size && !FFull; ++i) Put(data[i]);
+  }
+  const std::string& Form() const { return FForm; }
+
+private:
+  void Put(char c) {
+    if (!FSignificant && (c == ' ' || c == '0')) {
+      FRun = c == FRunChar ? FRun + 1 : 1;
+      FRunChar = c;
+      if (FRun > (c == ' ' ? 1u : 2u)) return;
+    } else {
+      FRunChar = 0;
+      if (c != '+' && c != '-' && c != '$' && c != 'x' && c != 'X') FSignificant = true;
+    }
+    // The longest form of a number: a blank, a sign, "0x", two zeros and ten digits.
+    constexpr size_t kLongest = 64;
+    if (FForm.size() == kLongest) {
+      FForm += '\x01';  // no digit: the conversion rejects the form, as it does the line
+      FFull = true;
+      return;
+    }
+    FForm += c;
+  }
+  std::string FForm;
+  bool FSignificant = false, FFull = false;
+  char FRunChar = 0;
+  size_t FRun = 0;
+};
+
+// Whether the bytes of a whole file are valid UTF-8 and hold a character above 127, fed a piece
+// at a time; a sequence cut by the end of a line is invalid, as the line feed cannot continue it.
+class TUtf8Scan {
+public:
+  // Returns whether a byte above 127 was met.
+  bool Add(const unsigned char* data, size_t size) {
+    bool wide = false;
+    for (size_t i = 0; i < size; ++i) {
+      if (FPending.empty()) {
+        // Plain ASCII, eight bytes at a time.
+        while (i + 8 <= size) {
+          uint64_t word;
+          std::memcpy(&word, data + i, sizeof word);
+          if (word & 0x8080808080808080u) break;
+          i += 8;
+        }
+        if (i == size) break;
+      }
+      const unsigned char c = data[i];
+      if (c < 0x80 && FPending.empty()) continue;
+      wide = true;
+      if (FInvalid) continue;
+      if (FPending.empty()) {
+        FNeeded = c >= 0xC2 && c <= 0xDF   ? 2
+                  : c >= 0xE0 && c <= 0xEF ? 3
+                  : c >= 0xF0 && c <= 0xF4 ? 4
+                                           : 0;
+        if (FNeeded == 0)
+          FInvalid = true;
+        else
+          FPending.assign(1, static_cast<char>(c));
+        continue;
+      }
+      FPending += static_cast<char>(c);
+      if (FPending.size() < FNeeded) {
+        if ((c & 0xC0) != 0x80) FInvalid = true;
+        continue;
+      }
+      if (Utf8SequenceLength(FPending, 0) != FNeeded) FInvalid = true;
+      FWide = true;
+      FPending.clear();
+    }
+    return wide;
+  }
+  void EndLine() {
+    if (!FPending.empty()) FInvalid = true;
+    FPending.clear();
+  }
+  bool Utf8() const { return FWide && !FInvalid; }
+
+private:
+  std::string FPending;
+  size_t FNeeded = 0;
+  bool FWide = false, FInvalid = false;
+};
+
+// Reads a question file a physical line at a time through one handle, holding no more than a
+// chunk and the kept beginning of the line, and tells its lines' text as the quiz's line reader
+// takes it.
+class TLineReader {
+public:
+  explicit TLineReader(TPlainFile& file) : FFile(file), FBuffer(kChunk) {}
+
+  // Reads the next physical line; false when no byte is left. Throws EInOutError.
+  bool Next(TLine& line, TLineRole role) {
+    if (FPos == FSize && !Fill()) return false;
+    line = TLine();
+    std::optional<QCryptographicHash> digest;
+    std::optional<TFoldedDigest> folded;
+    std::optional<TCountForm> count;
+    if (role == TLineRole::Count) count.emplace();
+    bool textEnded = false;
+    uint64_t raw = 0;
+    const auto addText = [&](const char* begin, const char* end) {
+      if (begin == end) return;
+      const size_t size = static_cast<size_t>(end - begin);
+      line.Length += size;
+      line.Last = end[-1];
+      if (count) count->Add(begin, size);
+      const size_t room = kKeptLine - line.Text.size();
+      if (role == TLineRole::Answer && !digest && size > room) {
+        // The answer outgrows what is kept: from here on it is known by its digests.
+        digest.emplace(QCryptographicHash::Md5);
+        folded.emplace();
+        digest->addData(QByteArrayView(line.Text.data(), qsizetype(line.Text.size())));
+        folded->Add(line.Text.data(), line.Text.size());
+      }
+      line.Text.append(begin, std::min(size, room));
+      if (digest) {
+        digest->addData(QByteArrayView(begin, qsizetype(size)));
+        folded->Add(begin, size);
+      }
+    };
+    for (;;) {
+      if (FPos == FSize && !Fill()) break;
+      const char* begin = FBuffer.data() + FPos;
+      const char* end = FBuffer.data() + FSize;
+      const char* feed = static_cast<const char*>(std::memchr(begin, '\n', size_t(end - begin)));
+      const char* segmentEnd = feed ? feed : end;
+      const size_t size = static_cast<size_t>(segmentEnd - begin);
+      // The bytes as they stand.
+      if (line.Raw.size() < kKeptRaw)
+        line.Raw.append(begin, std::min(size, kKeptRaw - line.Raw.size()));
+      if (line.Undefined == std::string::npos) {
+        if (const void* at = std::memchr(begin, '\x98', size))
+          line.Undefined = raw + size_t(static_cast<const char*>(at) - begin);
+      }
+      line.Wide |= FUtf8.Add(reinterpret_cast<const unsigned char*>(begin), size);
+      raw += size;
+      // The text: carriage returns dropped, and nothing after a Ctrl-Z in this line.
+      if (!textEnded) {
+        const char* stop = static_cast<const char*>(std::memchr(begin, '\x1A', size));
+        const char* textEnd = stop ? stop : segmentEnd;
+        for (const char* run = begin; run < textEnd;) {
+          const void* cr = std::memchr(run, '\r', size_t(textEnd - run));
+          const char* runEnd = cr ? static_cast<const char*>(cr) : textEnd;
+          addText(run, runEnd);
+          run = runEnd + 1;
+        }
+        textEnded = stop != nullptr;
+      }
+      FPos = static_cast<size_t>(segmentEnd - FBuffer.data());
+      if (feed) {
+        ++FPos;
+        break;
+      }
+    }
+    FUtf8.EndLine();
+    line.RawCut = raw > line.Raw.size();
+    if (digest) {
+      line.Digest = digest->result();
+      line.FoldedDigest = folded->Result();
+    }
+    if (count) line.CountForm = count->Form();
+    return true;
+  }
+
+  // Whether the bytes read so far are UTF-8 text, which Windows-1251 text practically never is.
+  bool Utf8() const { return FUtf8.Utf8(); }
+
+private:
+  static constexpr size_t kChunk = 64 * 1024;
+
+  bool Fill() {
+    if (FEnd) return false;
+    int error = 0;
+    const int64_t got = FFile.Read(FBuffer.data(), FBuffer.size(), error);
+    if (got < 0) throw EInOutError(error, InOutErrorText(error));
+    FPos = 0;
+    FSize = static_cast<size_t>(got);
+    FEnd = got == 0;
+    return got > 0;
+  }
+
+  TPlainFile& FFile;
+  std::vector<char> FBuffer;
+  size_t FPos = 0, FSize = 0;
+  bool FEnd = false;
+  TUtf8Scan FUtf8;
+};
 
 std::string RightTrimmed(const std::string& text) {
   size_t end = text.size();
@@ -161,6 +501,8 @@ struct TPictureResult {
   bool Rotated = false;
   std::string Rotation;
   bool HasQuestionText = false;
+  bool Grey = false;  // it shows as flat grey all over
+  QString Outside;    // where it lies, when outside the quiz folder
 };
 
 class TChecker {
@@ -177,19 +519,25 @@ private:
     if (severity != TSeverity::Note)
       (severity == TSeverity::Error ? summary.Errors : summary.Warnings)++;
   }
-  // Returns true when the file begins with a UTF-8 byte-order mark.
-  bool CheckEncoding(const std::string& bytes, const std::vector<std::string>& rawLines);
-  void CheckCount(const std::string& countLine, bool bom);
-  void CheckPicture(int line, int question, const std::string& name);
-  void CheckAnswers(int firstLine, int question, const std::vector<std::string>& answers);
+  // The findings of the file's encoding, put before its others (from firstFinding on): a
+  // UTF-8 file (the first line with a byte above 127 shown), or else every byte 0x98.
+  void CheckEncoding(size_t firstFinding, bool bom, bool utf8, int wideLine, std::string wideText,
+                     bool wideCut, const std::vector<std::pair<int, size_t>>& undefined);
+  void CheckCount(const TLine& countLine, bool bom);
+  void CheckPicture(int line, int question, const TLine& name);
+  void CheckAnswers(int firstLine, int question, const std::vector<TLine>& answers);
   const TPictureResult& Picture(const std::string& path);
+  // The text of a finding about a picture the quiz does not find: what it shows instead.
+  QString NotShown() const;
 
   TCheckReport& FReport;
   std::string FFile;
   std::map<std::string, TPictureResult> FPictures;
   TAnswerCheck FAnswers;
-  // The file is UTF-8 text, which the quiz shows garbled: one finding says so for all.
-  bool FUtf8 = false;
+  // Where the findings of answers' widths stand, which a UTF-8 file takes back.
+  std::vector<size_t> FAnswerWidths;
+  // Whether a question before this one showed its picture, which stays when one is missing.
+  bool FShownBefore = false;
 };
 
 void TChecker::CheckLanguages() {
@@ -198,14 +546,21 @@ void TChecker::CheckLanguages() {
   const TLanguage& missing = uk ? kLanguages[1] : kLanguages[0];
   FFile = missing.File;
   // The warning is the missing file's, and counts in its summary.
-  FReport.Findings.push_back({FFile, 0, 0, TSeverity::Warning, "one-language",
-                              QCoreApplication::translate(
-                                  "velmor-quiz",
-                                  "there is no %1: a pupil who ticks \"%2\" and presses \"Почати\" "
-                                  "sees \"Текстовий файл не знайдено!\" on the first answer "
-                                  "button")
-                                  .arg(Q(missing.File), Q(missing.Box))
-                                  .toStdString()});
+  const QString standing = WhatStandsThere(missing.File);
+  FReport.Findings.push_back(
+      {FFile, 0, 0, TSeverity::Warning, "one-language",
+       (standing.isEmpty()
+            ? QCoreApplication::translate("velmor-quiz",
+                                          "there is no %1: a pupil who ticks \"%2\" and presses "
+                                          "\"Почати\" sees \"Текстовий файл не знайдено!\" on the "
+                                          "first answer button")
+                  .arg(Q(missing.File), Q(missing.Box))
+            : QCoreApplication::translate("velmor-quiz",
+                                          "%1 is %3, not a file: a pupil who ticks \"%2\" and "
+                                          "presses \"Почати\" sees \"Текстовий файл не знайдено!\" "
+                                          "on the first answer button")
+                  .arg(Q(missing.File), Q(missing.Box), standing))
+           .toStdString()});
   FReport.Files[uk ? 1 : 0].Warnings++;
 }
 
@@ -217,61 +572,78 @@ void TChecker::CheckFile(const TLanguage& language) {
   const std::string& path = FFile;
   if (!FileExists(path)) {
     const TLanguage& other = &language == &kLanguages[0] ? kLanguages[1] : kLanguages[0];
-    if (!FileExists(other.File))
+    if (!FileExists(other.File)) {
+      const QString standing = WhatStandsThere(path);
       Add(0, 0, TSeverity::Error, "no-question-file",
-          (QFileInfo(QString::fromStdString(path)).isDir()
+          (standing.isEmpty()
                ? QCoreApplication::translate("velmor-quiz",
                                              "there is no %1: the quiz shows \"Текстовий файл не "
-                                             "знайдено!\" (this is a folder)")
+                                             "знайдено!\"")
+                     .arg(Q(FFile))
                : QCoreApplication::translate("velmor-quiz",
-                                             "there is no %1: the quiz shows \"Текстовий файл не "
-                                             "знайдено!\""))
-              .arg(Q(FFile))
+                                             "%1 is %2, not a file: the quiz shows \"Текстовий "
+                                             "файл не знайдено!\"")
+                     .arg(Q(FFile), standing))
               .toStdString());
+    }
     return;
   }
   summary.Present = true;
 
-  TQuestionFile file;
-  try {
-    file.Open(path);
-  } catch (const EInOutError& error) {
+  // The one handle that the whole check reads through: opening never waits, and only a plain
+  // file opens, so a pipe put in the file's place meanwhile cannot hang the check.
+  TPlainFile file;
+  if (int error = file.Open(path)) {
+    // A folder is no question file, as a pipe or device is not: both are "not found".
+    if (error == kErrorIsFolder) error = kErrorFileNotFound;
     Add(0, 0, TSeverity::Error, "open",
         QCoreApplication::translate("velmor-quiz",
                                     "the quiz cannot open the file and shows the error box %1")
-            .arg(Q(BoxText(error)))
+            .arg(Q(BoxText(EInOutError(error, InOutErrorText(error)))))
             .toStdString());
     return;
   }
-  const std::string bytes = ReadWhole(path);
-  FUtf8 = false;
-  std::vector<std::string> rawLines;
-  for (size_t start = 0; start < bytes.size();) {
-    size_t end = bytes.find('\n', start);
-    if (end == std::string::npos) end = bytes.size();
-    rawLines.push_back(bytes.substr(start, end - start));
-    start = end + 1;
-  }
-  const int physicalLines = static_cast<int>(rawLines.size());
+  TLineReader reader(file);
+  const size_t firstFinding = FReport.Findings.size();
+  FAnswerWidths.clear();
 
   int line = 1;
   int question = 0;
   int unread = 0;
+  bool bom = false;
+  // The first line holding a byte above 127, for the finding of a UTF-8 file.
+  int wideLine = 0;
+  std::string wideText;
+  bool wideCut = false;
+  // The bytes 0x98, line and column, for the finding of a Windows-1251 file.
+  std::vector<std::pair<int, size_t>> undefined;
+  const auto note = [&](const TLine& raw, int number) {
+    if (raw.Wide && wideLine == 0) {
+      wideLine = number;
+      wideText = raw.Raw;
+      wideCut = raw.RawCut;
+    }
+    if (raw.Undefined != std::string::npos) undefined.push_back({number, raw.Undefined});
+  };
+  FShownBefore = false;
   try {
-    const bool bom = CheckEncoding(bytes, rawLines);
-    CheckCount(file.ReadLine(), bom);
+    TLine count;
+    if (reader.Next(count, TLineRole::Count)) note(count, 1);
+    bom = count.Raw.compare(0, 3, "\xEF\xBB\xBF") == 0;
+    CheckCount(count, bom);
 
-    while (line < physicalLines) {
+    TLine name;
+    while (reader.Next(name, TLineRole::Name)) {
       const int nameLine = ++line;
-      const std::string name = file.ReadLine();
-      if (name.empty()) {
+      note(name, nameLine);
+      if (name.Length == 0) {
         // The quiz ends here; what follows is never read. Count the blocks that it holds.
-        for (int rest = line; rest < physicalLines;) {
-          const std::string text = file.ReadLine();
-          ++rest;
-          if (text.empty()) continue;
+        TLine rest;
+        while (reader.Next(rest, TLineRole::Skip)) {
+          note(rest, ++line);
+          if (rest.Length == 0) continue;
           ++unread;
-          for (int k = 0; k < 5 && rest < physicalLines; ++k, ++rest) file.ReadLine();
+          for (int k = 0; k < 5 && reader.Next(rest, TLineRole::Skip); ++k) note(rest, ++line);
         }
         if (unread > 0)
           Add(nameLine, question + 1, TSeverity::Error, "empty-line",
@@ -292,11 +664,12 @@ void TChecker::CheckFile(const TLanguage& language) {
         break;
       }
       ++question;
-      std::vector<std::string> answers;
+      std::vector<TLine> answers;
       for (int k = 0; k < 5; ++k) {
-        if (line >= physicalLines) break;
-        ++line;
-        answers.push_back(file.ReadLine());
+        TLine answer;
+        if (!reader.Next(answer, TLineRole::Answer)) break;
+        note(answer, ++line);
+        answers.push_back(std::move(answer));
       }
       CheckPicture(nameLine, question, name);
       if (answers.size() < 5) {
@@ -315,6 +688,9 @@ void TChecker::CheckFile(const TLanguage& language) {
       }
       CheckAnswers(nameLine + 1, question, answers);
     }
+    // The encoding checks take the whole file.
+    TLine rest;
+    while (reader.Next(rest, TLineRole::Skip)) note(rest, ++line);
   } catch (const EInOutError& error) {
     Add(line, question, TSeverity::Error, "read",
         QCoreApplication::translate("velmor-quiz",
@@ -322,6 +698,7 @@ void TChecker::CheckFile(const TLanguage& language) {
             .arg(Q(BoxText(error)))
             .toStdString());
   }
+  CheckEncoding(firstFinding, bom, reader.Utf8(), wideLine, wideText, wideCut, undefined);
   summary.Questions = question;
 
   if (summary.CountValid && summary.Questions > 255) {
@@ -370,45 +747,71 @@ void TChecker::CheckFile(const TLanguage& language) {
   }
 }
 
-bool TChecker::CheckEncoding(const std::string& bytes, const std::vector<std::string>& rawLines) {
-  static const std::string kBom = "\xEF\xBB\xBF";
-  if (bytes.compare(0, kBom.size(), kBom) == 0) return true;
-  if (IsUtf8Text(bytes)) {
-    for (size_t i = 0; i < rawLines.size(); ++i) {
-      const std::string& raw = rawLines[i];
-      if (std::none_of(raw.begin(), raw.end(), [](char c) { return c & 0x80; })) continue;
-      std::string text = RightTrimmed(raw);
-      if (!text.empty() && text.back() == '\r') text.pop_back();
-      Add(static_cast<int>(i) + 1, 0, TSeverity::Error, "utf8",
-          QCoreApplication::translate("velmor-quiz",
-                                      "the file is UTF-8 text, but the quiz reads Windows-1251: "
-                                      "\"%1\" shows as %2; let \"velmor-quiz make\" write the "
-                                      "file, or save it as Windows-1251 (Cyrillic)")
-              .arg(QString::fromStdString(text).left(40), Q(Quoted(text)))
-              .toStdString());
-      break;
+void TChecker::CheckEncoding(size_t firstFinding, bool bom, bool utf8, int wideLine,
+                             std::string wideText, bool wideCut,
+                             const std::vector<std::pair<int, size_t>>& undefined) {
+  if (!bom && utf8 && !FAnswerWidths.empty()) {
+    // Widths mean nothing for text that the quiz reads in another encoding than it was
+    // written in.
+    std::vector<TFinding> kept;
+    kept.reserve(FReport.Findings.size() - FAnswerWidths.size());
+    size_t next = 0;
+    for (size_t i = 0; i < FReport.Findings.size(); ++i) {
+      if (next < FAnswerWidths.size() && FAnswerWidths[next] == i) {
+        ++next;
+        continue;
+      }
+      kept.push_back(std::move(FReport.Findings[i]));
     }
-    FUtf8 = true;
-    return false;
+    FReport.Files.back().Errors -= static_cast<int>(FAnswerWidths.size());
+    FReport.Findings = std::move(kept);
   }
-  for (size_t i = 0; i < rawLines.size(); ++i) {
-    const size_t column = rawLines[i].find('\x98');
-    if (column == std::string::npos) continue;
-    Add(static_cast<int>(i) + 1, 0, TSeverity::Error, "undefined-byte",
+  // The encoding's findings come first among the file's, as they explain the others.
+  const size_t before = FReport.Findings.size();
+  if (bom) {
+    // The count's finding tells of the mark.
+  } else if (utf8) {
+    if (!wideCut) wideText = RightTrimmed(wideText);
+    if (!wideText.empty() && wideText.back() == '\r') wideText.pop_back();
+    Add(wideLine, 0, TSeverity::Error, "utf8",
         QCoreApplication::translate("velmor-quiz",
-                                    "byte 0x98 at column %1 is no character in Windows-1251: the "
-                                    "button shows a placeholder for it")
-            .arg(column + 1)
+                                    "the file is UTF-8 text, but the quiz reads Windows-1251: "
+                                    "\"%1\" shows as %2; let \"velmor-quiz make\" write the "
+                                    "file, or save it as Windows-1251 (Cyrillic)")
+            .arg(QString::fromStdString(wideText).left(40), Q(Quoted(wideText)))
             .toStdString());
+  } else {
+    for (const auto& [number, column] : undefined)
+      Add(number, 0, TSeverity::Error, "undefined-byte",
+          QCoreApplication::translate("velmor-quiz",
+                                      "byte 0x98 at column %1 is no character in Windows-1251: the "
+                                      "button shows a placeholder for it")
+              .arg(column + 1)
+              .toStdString());
   }
-  return false;
+  const size_t moved = FReport.Findings.size() - std::min(before, FReport.Findings.size());
+  std::rotate(FReport.Findings.begin() + static_cast<std::ptrdiff_t>(firstFinding),
+              FReport.Findings.end() - static_cast<std::ptrdiff_t>(moved), FReport.Findings.end());
 }
 
-void TChecker::CheckCount(const std::string& countLine, bool bom) {
-  TFileSummary& summary = FReport.Files.back();
-  summary.Count = Utf8(countLine);
+// The count as the quiz converts its whole count line, from the line's kept beginning and its
+// short form.
+int32_t CountValue(const TLine& line) {
+  if (!line.Cut()) return StrToInt(line.Text);
   try {
-    summary.CountValue = StrToInt(countLine);
+    return StrToInt(line.CountForm);
+  } catch (const EConvertError&) {
+  }
+  // The conversion's error quotes the beginning of the line, which the kept text shares; a
+  // byte that is no digit makes sure that it fails as the whole line does.
+  return StrToInt(line.Text + '\x01');
+}
+
+void TChecker::CheckCount(const TLine& countLine, bool bom) {
+  TFileSummary& summary = FReport.Files.back();
+  summary.Count = Shortened(Utf8(countLine.Text), countLine.Cut());
+  try {
+    summary.CountValue = CountValue(countLine);
     summary.CountValid = true;
   } catch (const EConvertError& error) {
     if (bom)
@@ -433,15 +836,11 @@ void TChecker::CheckCount(const std::string& countLine, bool bom) {
 
 // What the pupil sees of a picture whose data ends before its end marker, or nothing when the
 // picture is whole. The quiz draws such a picture without any error, its missing part grey.
-std::optional<std::string> CutShort(const std::string& path) {
-  long long size = 0;
-  int error = 0;
-  const std::optional<QByteArray> bytes = ReadTeacherFile(path, kJPEGMaxFileBytes, size, error);
-  if (!bytes || bytes->isEmpty()) return std::nullopt;
-  const auto end = FindJPEGEarlyEnd(reinterpret_cast<const unsigned char*>(bytes->constData()),
-                                    static_cast<size_t>(bytes->size()));
+std::optional<std::string> CutShort(const TJPEGData& bytes) {
+  if (bytes.empty()) return std::nullopt;
+  const auto end = FindJPEGEarlyEnd(bytes.data(), bytes.size());
   if (!end) return std::nullopt;
-  const QString read = QString::number(bytes->size());
+  const QString read = QString::number(bytes.size());
   if (end->Progressive || end->Height <= 0)
     return QCoreApplication::translate(
                "velmor-quiz",
@@ -460,21 +859,41 @@ std::optional<std::string> CutShort(const std::string& path) {
       .toStdString();
 }
 
+// Whether a decoded picture is all but a speck the flat grey that the decoder leaves where data
+// is missing: scans that hold no data, or a size that the data does not fill.
+bool FlatGrey(const QImage& pixels) {
+  if (pixels.isNull()) return false;
+  const long long total = static_cast<long long>(pixels.width()) * pixels.height();
+  long long other = 0;
+  for (int y = 0; y < pixels.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+    for (int x = 0; x < pixels.width(); ++x) other += (row[x] & 0xFFFFFF) != 0x808080;
+  }
+  return other * 100 < total;
+}
+
 const TPictureResult& TChecker::Picture(const std::string& path) {
   auto found = FPictures.find(path);
   if (found != FPictures.end()) return found->second;
   TPictureResult& result = FPictures[path];
-  const std::string& full = path;
+  // The picture is read once, as the quiz reads it; every other look at it takes those bytes.
   TJPEGImage image;
+  const auto bytesOf = [&image] {
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(image.Data().data()),
+                                   static_cast<qsizetype>(image.Data().size()));
+  };
   try {
-    image.LoadFromFile(full);
+    image.LoadFromFile(path);
     result.Width = image.Width();
     result.Height = image.Height();
     result.HasQuestionText = !image.QuestionText().empty();
-    image.Pixels(kPictureWidth, kPictureHeight);
-    result.Cut = CutShort(full);
+    result.Grey = FlatGrey(image.Pixels(kPictureWidth, kPictureHeight));
+    result.Cut = CutShort(image.Data());
   } catch (const Exception& error) {
-    const QByteArray format = QImageReader::imageFormat(QString::fromStdString(full));
+    QByteArray bytes = bytesOf();
+    QBuffer buffer(&bytes);
+    const QByteArray format =
+        buffer.open(QIODevice::ReadOnly) ? QImageReader::imageFormat(&buffer) : QByteArray();
     if (!format.isEmpty() && format != "jpeg")
       result.LoadError = QCoreApplication::translate("velmor-quiz",
                                                      "it is a %1 picture, not a JPEG: the quiz "
@@ -489,7 +908,11 @@ const TPictureResult& TChecker::Picture(const std::string& path) {
                              .toStdString();
     return result;
   }
-  QImageReader reader(QString::fromStdString(full));
+  result.Outside = OutsideFolder(path);
+  QByteArray bytes = bytesOf();
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
   const QImageIOHandler::Transformations turn = reader.transformation();
   if (turn != QImageIOHandler::TransformationNone) {
     result.Rotated = true;
@@ -536,18 +959,36 @@ const TPictureResult& TChecker::Picture(const std::string& path) {
 // Files beside the one the quiz wants whose names differ only by letter case, blanks around
 // the name or the extension: "q2.JPG", "q2.jpeg", "q2.png", as a list; empty when none.
 QString DidYouMean(const std::string& wantedPath) {
-  const QFileInfo wanted(QString::fromStdString(wantedPath));
+  const QFileInfo wanted(QtPath(wantedPath));
   QStringList near;
   for (const QFileInfo& entry : wanted.dir().entryInfoList(QDir::Files | QDir::Hidden)) {
     if (entry.completeBaseName().trimmed().compare(wanted.completeBaseName().trimmed(),
-                                                   Qt::CaseInsensitive) == 0)
-      near << QDir::cleanPath(wanted.dir().path() + "/" + entry.fileName());
+                                                   Qt::CaseInsensitive) != 0)
+      continue;
+    const QString path = QDir::cleanPath(wanted.dir().path() + "/" + entry.fileName());
+    // Only a file that the quiz could show is worth naming.
+    if (PlainFileExists(PathBytes(path))) near << Q(Shortened(path.toStdString()));
   }
   return near.join(", ");
 }
 
-void TChecker::CheckPicture(int line, int question, const std::string& name) {
-  if (RightTrimmed(name) != name || name.front() == ' ')
+QString TChecker::NotShown() const {
+  return FShownBefore
+             ? QCoreApplication::translate(
+                   "velmor-quiz",
+                   "the quiz puts \"Графічний файл не знайдено!\" on the first answer button, but "
+                   "the answers take the buttons at once, so the pupil sees no message, only "
+                   "the previous question's picture above this question's answers")
+             : QCoreApplication::translate(
+                   "velmor-quiz",
+                   "the quiz puts \"Графічний файл не знайдено!\" on the first answer button, but "
+                   "the answers take the buttons at once, so the pupil sees no message, only "
+                   "the quiz's title picture above this question's answers");
+}
+
+void TChecker::CheckPicture(int line, int question, const TLine& nameLine) {
+  const std::string& name = nameLine.Text;
+  if (nameLine.Last == ' ' || name.front() == ' ')
     Add(line, question, TSeverity::Warning, "picture-name-blanks",
         QCoreApplication::translate(
             "velmor-quiz",
@@ -555,29 +996,53 @@ void TChecker::CheckPicture(int line, int question, const std::string& name) {
             "of the file name the quiz looks for")
             .arg(Q(Quoted(name)))
             .toStdString());
-  const std::string path = PicturePath(name);
+  // A name longer than what is kept names no file.
+  const std::string path = nameLine.Cut() ? std::string() : PicturePath(name);
   if (path.empty()) {
     const std::vector<std::string> candidates = PictureCandidatePaths(name);
     if (candidates.empty()) {
       Add(line, question, TSeverity::Error, "picture-missing",
           QCoreApplication::translate("velmor-quiz",
                                       "the picture name holds a NUL byte, which no file name can "
-                                      "hold: the quiz shows \"Графічний файл не знайдено!\"")
+                                      "hold: %1")
+              .arg(NotShown())
               .toStdString());
       return;
     }
-    const QString near = DidYouMean(candidates.front());
+    if (nameLine.Cut()) {
+      Add(line, question, TSeverity::Error, "picture-missing",
+          QCoreApplication::translate("velmor-quiz",
+                                      "the picture name is %1 bytes long, longer than any file "
+                                      "name can be: %2")
+              .arg(QString::number(nameLine.Length), NotShown())
+              .toStdString());
+      return;
+    }
+    // What stands in the place of the first file the quiz looks for, if anything does.
+    const std::string& wanted = candidates.front();
+    QString standing, where = Q(PathText(wanted));
+    for (const std::string& candidate : candidates) {
+      standing = WhatStandsThere(candidate);
+      if (!standing.isEmpty()) {
+        where = Q(PathText(candidate));
+        break;
+      }
+    }
+    if (!standing.isEmpty()) {
+      Add(line, question, TSeverity::Error, "picture-missing",
+          QCoreApplication::translate("velmor-quiz", "%1 is %2, not a file: %3")
+              .arg(where, standing, NotShown())
+              .toStdString());
+      return;
+    }
+    const QString near = DidYouMean(wanted);
     Add(line, question, TSeverity::Error, "picture-missing",
-        (near.isEmpty()
-             ? QCoreApplication::translate("velmor-quiz",
-                                           "there is no %1: the quiz shows \"Графічний файл не "
-                                           "знайдено!\" and the previous picture")
-                   .arg(Q(candidates.front()))
-             : QCoreApplication::translate("velmor-quiz",
-                                           "there is no %1: the quiz shows \"Графічний файл не "
-                                           "знайдено!\" and the previous picture; did you mean "
-                                           "%2? The quiz wants exactly %1, a JPEG file")
-                   .arg(Q(candidates.front()), near))
+        (near.isEmpty() ? QCoreApplication::translate("velmor-quiz", "there is no %1: %2")
+                              .arg(where, NotShown())
+                        : QCoreApplication::translate("velmor-quiz",
+                                                      "there is no %1: %2; did you mean %3? The "
+                                                      "quiz wants exactly %1, a JPEG file")
+                              .arg(where, NotShown(), near))
             .toStdString());
     return;
   }
@@ -587,8 +1052,26 @@ void TChecker::CheckPicture(int line, int question, const std::string& name) {
         PathText(path) + ": " + *picture.LoadError);
     return;
   }
+  FShownBefore = true;
   if (picture.Cut)
     Add(line, question, TSeverity::Error, "picture-cut", PathText(path) + ": " + *picture.Cut);
+  else if (picture.Grey)
+    Add(line, question, TSeverity::Warning, "picture-grey",
+        QCoreApplication::translate("velmor-quiz",
+                                    "%1 shows as flat grey all over, without an error: its data "
+                                    "holds next to no picture (scans without data, or a size "
+                                    "that the data does not fill); make or copy the picture "
+                                    "again")
+            .arg(Q(PathText(path)))
+            .toStdString());
+  if (!picture.Outside.isEmpty())
+    Add(line, question, TSeverity::Warning, "picture-outside",
+        QCoreApplication::translate("velmor-quiz",
+                                    "%1 lies outside the quiz folder, at %2: the quiz shows it, "
+                                    "but a copy of the folder (on a stick, on another computer) "
+                                    "goes without it; put the picture into Ris")
+            .arg(Q(PathText(path)), picture.Outside)
+            .toStdString());
   if (!picture.HasQuestionText)
     Add(line, question, TSeverity::Note, "no-question-text",
         QCoreApplication::translate("velmor-quiz",
@@ -618,9 +1101,15 @@ void TChecker::CheckPicture(int line, int question, const std::string& name) {
   }
 }
 
-void TChecker::CheckAnswers(int firstLine, int question, const std::vector<std::string>& answers) {
-  for (const TAnswerFinding& f : FAnswers.Findings(answers, !FUtf8))
+void TChecker::CheckAnswers(int firstLine, int question, const std::vector<TLine>& answers) {
+  std::vector<TAnswerText> texts;
+  for (const TLine& answer : answers)
+    texts.push_back({answer.Text, answer.Length, answer.Digest.toStdString(),
+                     answer.FoldedDigest.toStdString()});
+  for (const TAnswerFinding& f : FAnswers.Findings(texts)) {
+    if (f.Kind == "answer-too-wide") FAnswerWidths.push_back(FReport.Findings.size());
     Add(firstLine + static_cast<int>(f.Index), question, f.Severity, f.Kind.c_str(), f.Text);
+  }
 }
 
 }  // namespace
@@ -628,7 +1117,7 @@ void TChecker::CheckAnswers(int firstLine, int question, const std::vector<std::
 // The answer buttons as the quiz window lays them out: their width and their caption font.
 class TAnswerButtonMetrics {
 public:
-  TAnswerButtonMetrics() {
+  TAnswerButtonMetrics() : FImage(1, 1, QImage::Format_RGB32), FPainter(&FImage) {
     TForm1 form;
     FFont = form.xpButton2->Font();
     FWidth = form.xpButton2->Width();
@@ -638,9 +1127,7 @@ public:
     std::string shown = caption;
     const size_t amp = shown.find('&');
     if (amp != std::string::npos) shown.erase(amp, 1);
-    QImage image(1, 1, QImage::Format_RGB32);
-    QPainter painter(&image);
-    TCanvas canvas(painter);
+    TCanvas canvas(FPainter);
     canvas.Font = FFont;
     return canvas.TextExtent(shown).cx;
   }
@@ -648,6 +1135,9 @@ public:
   int VisibleWidth() const { return FWidth - 8; }
 
 private:
+  // A painter of its own for the measures, made once.
+  QImage FImage;
+  QPainter FPainter;
   TFont FFont;
   int FWidth = 0;
 };
@@ -657,23 +1147,44 @@ TAnswerCheck::~TAnswerCheck() = default;
 
 std::vector<TAnswerFinding> TAnswerCheck::Findings(const std::vector<std::string>& answers,
                                                    bool widths) {
+  std::vector<TAnswerText> texts;
+  for (const std::string& answer : answers) texts.push_back({answer, answer.size(), {}, {}});
+  return Findings(texts, widths);
+}
+
+std::vector<TAnswerFinding> TAnswerCheck::Findings(const std::vector<TAnswerText>& lines,
+                                                   bool widths) {
   std::vector<TAnswerFinding> findings;
   const auto add = [&](size_t index, TSeverity severity, const char* kind, std::string text) {
     findings.push_back({index, severity, kind, std::move(text)});
   };
-  const auto folded = [](const std::string& text) {
-    return Win1251ToUnicode(RightTrimmed(text)).toCaseFolded();
+  const auto cut = [](const TAnswerText& a) { return a.Length > a.Text.size(); };
+  const auto same = [&](const TAnswerText& a, const TAnswerText& b) {
+    if (a.Length != b.Length) return false;
+    return cut(a) ? a.Digest == b.Digest : a.Text == b.Text;
   };
+  // A long line whose trailing blanks are many may match a short one once they are gone.
+  const auto similar = [&](const TAnswerText& a, const TAnswerText& b) {
+    if (!cut(a) && !cut(b))
+      return Win1251ToUnicode(RightTrimmed(a.Text)).toCaseFolded() ==
+             Win1251ToUnicode(RightTrimmed(b.Text)).toCaseFolded();
+    const auto digest = [&](const TAnswerText& t) {
+      return cut(t) ? t.FoldedDigest : FoldedDigestOf(t.Text).toStdString();
+    };
+    return digest(a) == digest(b);
+  };
+  std::vector<std::string> answers;
+  for (const TAnswerText& line : lines) answers.push_back(line.Text);
   for (size_t i = 0; i < answers.size(); ++i) {
     const std::string& answer = answers[i];
-    if (answer.empty()) {
+    if (answer.empty() && !cut(lines[i])) {
       add(i, TSeverity::Warning, "empty-answer",
           QCoreApplication::translate("velmor-quiz", "an empty answer: its button shows nothing")
               .toStdString());
       continue;
     }
     for (size_t j = 0; j < i; ++j) {
-      if (answers[j] == answer) {
+      if (same(lines[j], lines[i])) {
         if (j == 0)
           add(i, TSeverity::Error, "right-repeated",
               QCoreApplication::translate("velmor-quiz",
@@ -689,7 +1200,7 @@ std::vector<TAnswerFinding> TAnswerCheck::Findings(const std::vector<std::string
                   .toStdString());
         break;
       }
-      if (folded(answers[j]) == folded(answer)) {
+      if (similar(lines[j], lines[i])) {
         add(i, TSeverity::Warning, "similar-answers",
             (j == 0
                  ? QCoreApplication::translate("velmor-quiz",
@@ -758,7 +1269,18 @@ std::vector<TAnswerFinding> TAnswerCheck::Findings(const std::vector<std::string
     if (!widths) continue;
     if (!FMetrics) FMetrics = std::make_unique<TAnswerButtonMetrics>();
     const int width = FMetrics->TextWidth(answer);
-    if (width > FMetrics->VisibleWidth())
+    if (width <= FMetrics->VisibleWidth()) continue;
+    if (cut(lines[i]))
+      // Only the line's beginning is measured: it already takes more than the button shows.
+      add(i, TSeverity::Error, "answer-too-wide",
+          QCoreApplication::translate(
+              "velmor-quiz",
+              "the answer is %1 bytes long, far wider than the %2 pixels that the button "
+              "shows, so the pupil sees it cut at both ends: %3")
+              .arg(QString::number(lines[i].Length), QString::number(FMetrics->VisibleWidth()),
+                   Q(Quoted(answer)))
+              .toStdString());
+    else
       add(i, TSeverity::Error, "answer-too-wide",
           QCoreApplication::translate(
               "velmor-quiz",

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -67,6 +68,15 @@ struct TAnswerFinding {
 
 class TAnswerButtonMetrics;
 
+// An answer line as check reads it: a line longer than what is kept of it is known by its
+// length and by digests of it whole (Digest) and of its case-folded form without trailing
+// blanks (FoldedDigest), which a line kept whole leaves empty.
+struct TAnswerText {
+  std::string Text;
+  uint64_t Length = 0;
+  std::string Digest, FoldedDigest;
+};
+
 class TAnswerCheck {
 public:
   TAnswerCheck();
@@ -74,6 +84,7 @@ public:
   // Widths false leaves out the answers' widths, which mean nothing for text that the quiz
   // reads in another encoding than it was written in.
   std::vector<TAnswerFinding> Findings(const std::vector<std::string>& Answers, bool Widths = true);
+  std::vector<TAnswerFinding> Findings(const std::vector<TAnswerText>& Answers, bool Widths = true);
 
 private:
   std::unique_ptr<TAnswerButtonMetrics> FMetrics;
