@@ -332,12 +332,12 @@ void TestQuizToolMake::refusesUnsafeFolder_data() {
 
 // A folder that others could change under make's hands is refused before make writes into it.
 void TestQuizToolMake::refusesUnsafeFolder() {
-  QFETCH(QString, kind);
-  QFETCH(int, status);
-  QFETCH(QString, message);
 #ifdef _WIN32
   QSKIP("no owners and permission bits on Windows folders the way Linux has them");
 #else
+  QFETCH(QString, kind);
+  QFETCH(int, status);
+  QFETCH(QString, message);
   QTemporaryDir dir;
   QVERIFY(WriteText(dir.filePath("quiz.txt"), kSource));
   const QString folder = dir.filePath("quiz");

@@ -21,6 +21,7 @@
 
 namespace {
 
+#ifndef _WIN32
 const QByteArray kSource =
     "? Яка столиця України?\n+ Київ\n- Львів\n- Одеса\n- Дніпро\n- Харків\n"
     "? 2 + 2?\n+ 4\n- 3\n- 5\n- 22\n- 0\n";
@@ -59,7 +60,6 @@ QString Difference(const std::map<QString, QByteArray>& before,
   return changes.join(", ");
 }
 
-#ifndef _WIN32
 // Swaps each of make's work folders that appears in Folder for a link to Victim, until Stop.
 class TSwapper {
 public:
