@@ -61,7 +61,8 @@ TPixelMap ExpectedButton(int W, int H, TLook look) {
 
 }  // namespace
 
-// Keys, mnemonics and dialog keys are TControlInputTest's rows, which the check box runs too.
+// Keys, mnemonics, dialog keys and the common writes are TControlInputTest's rows, which the
+// check box runs too.
 class TestXPButton : public TControlInputTest {
   Q_OBJECT
 
@@ -552,23 +553,14 @@ void TestXPButton::modalResult() {
   QCOMPARE(form->ModalResult(), formResult);
 }
 
+// The button's own properties; the caption, the font and Enabled are commonWrites' rows.
 void TestXPButton::writes_data() {
   QTest::addColumn<TButtonWrite>("write");
   QTest::addColumn<int>("paintsInCall");
   QTest::addColumn<int>("paintsAfterEvents");
-  QTest::newRow("new caption") << TButtonWrite([](TxpButton& b) { b.SetCaption("New"); }) << 1 << 1;
-  QTest::newRow("same caption") << TButtonWrite([](TxpButton& b) { b.SetCaption("XP Button"); })
-                                << 0 << 0;
-  QTest::newRow("caption differing in case")
-      << TButtonWrite([](TxpButton& b) { b.SetCaption("XP button"); }) << 1 << 1;
-  QTest::newRow("same font") << TButtonWrite([](TxpButton& b) { b.SetFont(TFont()); }) << 1 << 1;
-  QTest::newRow("colour through Font")
-      << TButtonWrite([](TxpButton& b) { b.Font().Color = clRed; }) << 0 << 0;
   QTest::newRow("Default") << TButtonWrite([](TxpButton& b) { b.SetDefault(true); }) << 0 << 0;
   QTest::newRow("Cancel") << TButtonWrite([](TxpButton& b) { b.SetCancel(true); }) << 0 << 0;
   QTest::newRow("ModalResult") << TButtonWrite([](TxpButton& b) { b.SetModalResult(1); }) << 0 << 0;
-  QTest::newRow("disabled without focus")
-      << TButtonWrite([](TxpButton& b) { b.SetEnabled(false); }) << 0 << 0;
 }
 
 void TestXPButton::writes() {

@@ -86,7 +86,8 @@ TPixelMap ExpectedCheckBox(int W, int H, TCheckBoxAlignment alignment, TLook loo
 
 }  // namespace
 
-// Keys, mnemonics and dialog keys are TControlInputTest's rows, which the button runs too.
+// Keys, mnemonics, dialog keys and the common writes are TControlInputTest's rows, which the
+// button runs too.
 class TestXPCheckBox : public TControlInputTest {
   Q_OBJECT
 
@@ -427,6 +428,7 @@ void TestXPCheckBox::disabledCheckBoxGetsNoInput() {
   QVERIFY(!box->Focused());
 }
 
+// The check box's own properties; the caption, the font and Enabled are commonWrites' rows.
 void TestXPCheckBox::writes_data() {
   QTest::addColumn<TCheckBoxWrite>("write");
   QTest::addColumn<int>("paintsInCall");
@@ -440,10 +442,6 @@ void TestXPCheckBox::writes_data() {
   row(
       "Checked same", [](TxpCheckBox& b) { b.SetChecked(false); }, 0, 0);
   row(
-      "new caption", [](TxpCheckBox& b) { b.SetCaption("Uk"); }, 1, 1);
-  row(
-      "same caption", [](TxpCheckBox& b) { b.SetCaption("XP Checkbox"); }, 0, 0);
-  row(
       "Alignment changed", [](TxpCheckBox& b) { b.SetAlignment(cbaLeft); }, 1, 1);
   row(
       "Alignment same", [](TxpCheckBox& b) { b.SetAlignment(cbaRight); }, 0, 0);
@@ -451,12 +449,6 @@ void TestXPCheckBox::writes_data() {
       "Color changed", [](TxpCheckBox& b) { b.SetColor(clWhite); }, 0, 1);
   row(
       "Color same", [](TxpCheckBox& b) { b.SetColor(clBtnFace); }, 0, 0);
-  row(
-      "Font assigned", [](TxpCheckBox& b) { b.SetFont(TFont()); }, 1, 1);
-  row(
-      "colour through Font", [](TxpCheckBox& b) { b.Font().Color = clRed; }, 0, 0);
-  row(
-      "disabled without focus", [](TxpCheckBox& b) { b.SetEnabled(false); }, 0, 0);
   row(
       "Toggle", [](TxpCheckBox& b) { b.Toggle(); }, 0, 1, 1);
 }

@@ -234,3 +234,47 @@ void TControlInputTest::Count(std::function<void()> inside) {
 TxpCheckBox* TControlInputTest::Box() const {
   return FKind == TControlKind::CheckBox ? static_cast<TxpCheckBox*>(FSubject) : nullptr;
 }
+
+void TControlInputTest::commonWrites_data() {
+  QTest::addColumn<TControlWrite>("write");
+  QTest::addColumn<int>("paintsInCall");
+  QTest::addColumn<int>("paintsAfterEvents");
+  auto row = [](const char* name, TControlWrite write, int inCall, int after) {
+    QTest::newRow(name) << write << inCall << after;
+  };
+  // The captions that the controls are made with, and the same in another case.
+  auto caption = [](TControlKind kind, bool sameCase) {
+    if (kind == TControlKind::Button) return sameCase ? "XP Button" : "XP button";
+    return sameCase ? "XP Checkbox" : "XP checkbox";
+  };
+  row(
+      "new caption", [](TxpControl& c, TControlKind) { c.SetCaption("New"); }, 1, 1);
+  row(
+      "same caption", [=](TxpControl& c, TControlKind kind) { c.SetCaption(caption(kind, true)); },
+      0, 0);
+  row(
+      "caption differing in case",
+      [=](TxpControl& c, TControlKind kind) { c.SetCaption(caption(kind, false)); }, 1, 1);
+  row(
+      "same font", [](TxpControl& c, TControlKind) { c.SetFont(TFont()); }, 1, 1);
+  row(
+      "colour through Font", [](TxpControl& c, TControlKind) { c.Font().Color = clRed; }, 0, 0);
+  row(
+      "disabled without focus", [](TxpControl& c, TControlKind) { c.SetEnabled(false); }, 0, 0);
+}
+
+// A caption or font written repaints at once, and a write through the font object or of Enabled
+// not at all; none of them clicks or toggles.
+void TControlInputTest::commonWrites() {
+  QFETCH(TControlWrite, write);
+  QFETCH(int, paintsInCall);
+  QFETCH(int, paintsAfterEvents);
+  Count();
+  DeliverPaints();
+  const int paints = FSubject->PaintCount();
+  write(*FSubject, FKind);
+  QCOMPARE(FSubject->PaintCount() - paints, paintsInCall);
+  DeliverPaints();
+  QCOMPARE(FSubject->PaintCount() - paints, paintsAfterEvents);
+  QCOMPARE(FActivations, 0);
+}

@@ -11,6 +11,7 @@
 #include "controls/xpCheckBox.h"
 #include "support/FormFixture.h"
 
+#include <QMetaType>
 #include <QObject>
 #include <functional>
 
@@ -29,8 +30,12 @@ bool MarkOnScreen(TxpCheckBox& box);
 // Whether the box shows its pressed shading, read in its second band.
 bool PressedShadingOnScreen(TxpCheckBox& box);
 
-// The base of the button's and the check box's test: its test functions keys, mnemonics and
-// dialogKeys run in each, before the test's own.
+// A write to a control of either kind.
+using TControlWrite = std::function<void(TxpControl& control, TControlKind kind)>;
+Q_DECLARE_METATYPE(TControlWrite)
+
+// The base of the button's and the check box's test: its test functions keys, mnemonics,
+// dialogKeys and commonWrites run in each, before the test's own.
 class TControlInputTest : public QObject, protected TFormFixture {
   Q_OBJECT
 
@@ -46,6 +51,8 @@ private slots:
   void mnemonics();
   void dialogKeys_data();
   void dialogKeys();
+  void commonWrites_data();
+  void commonWrites();
 
 private:
   // Counts the subject's clicks or toggles and the other button's clicks from here on;
