@@ -7,7 +7,7 @@ void TQuizState::Reset() {
   AnswerPending = false;
   RightCount = WrongCount = QuestionTotal = Remaining = 0;
   QuestionsShown = 0;
-  for (std::string& a : Answers) a.clear();
+  for (TText& a : Answers) a = TText();
   QuestionFileName.clear();
   RankText4to5.clear();
   RankText6to7.clear();

@@ -39,7 +39,7 @@ std::string TSpokenTexts::QuestionPlace(int Place, int Total) const {
 std::string TSpokenTexts::Verdict(bool Right, const std::string& RightAnswer) const {
   if (Right) return Text("Правильно!");
   return Text(Russian ? "Неправильно. Правильный ответ: " : "Неправильно. Правильна відповідь: ") +
-         StripFirstAmpersand(RightAnswer);
+         SpokenCaption(RightAnswer);
 }
 
 std::string TSpokenTexts::ChosenRight() const {

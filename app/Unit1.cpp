@@ -183,7 +183,7 @@ void TForm1::xpButton1Click(TCustomControl*) {
   for (TxpButton* button : AnswerButtons()) button->Font().Color = clBlack;
   if (!ready) return;
 
-  const std::string pictureName = QuizState.QuestionFile.ReadLine();
+  const std::string pictureName = QuizState.QuestionFile.ReadPictureName();
   if (pictureName.empty())
     ShowGrade();
   else
@@ -198,7 +198,7 @@ bool TForm1::StartQuiz() {
   QuizState.RightCount = 0;
   QuizState.WrongCount = 0;
   QuizState.QuestionFile.Open(QuizState.QuestionFileName);
-  QuizState.QuestionTotal = static_cast<uint8_t>(StrToInt(QuizState.QuestionFile.ReadLine()));
+  QuizState.QuestionTotal = static_cast<uint8_t>(StrToInt(QuizState.QuestionFile.ReadCountLine()));
   QuizState.Remaining = QuizState.QuestionTotal;
   ShowRemaining();
   ProgressBar1->SetMax(QuizState.QuestionTotal);
@@ -251,7 +251,7 @@ void TForm1::ShowAnswers(const std::array<int, 5>& Order) {
   // Every answer button is drawn again at once in black, also when its caption stays.
   const std::array<TxpButton*, 5> buttons = AnswerButtons();
   for (size_t i = 0; i < 5; ++i) {
-    const std::string& answer = QuizState.Answer(Order[i]);
+    const TText& answer = QuizState.Answer(Order[i]);
     if (buttons[i]->Caption() == answer)
       buttons[i]->Repaint();
     else

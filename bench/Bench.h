@@ -104,6 +104,24 @@ std::map<std::string, double> MeasureTexts(const std::string& self, const std::s
 // The child side; the folder must hold Ris/small.jpg.
 int TextsChild(int argc, char** argv, const std::string& folder, int rounds);
 
+// One absurd line of a question file, in a child process of its own: "answer", "picture" or
+// "count" names the line of the first question that is `megabytes` long, "growing" an answer
+// line that a second writer lengthens by three times that while the quiz reads. Milliseconds
+// of the start press (reading and showing the question), of the answer click and of the press
+// that ends the quiz; the resident set before the start and its peak over the three, in kB.
+struct TLine {
+  double Press = 0;
+  double Answer = 0;
+  double End = 0;
+  long IdleKb = 0;
+  long PeakKb = 0;
+};
+TLine MeasureLine(const std::string& self, const std::string& folder, const std::string& kind,
+                  size_t megabytes);
+// The child side; writes Ris/small.jpg when the folder has none.
+int LineChild(int argc, char** argv, const std::string& folder, const std::string& kind,
+              size_t megabytes);
+
 // Runs the bench binary with arguments; returns its standard output and the time from the
 // spawn to the first byte of output through firstOutputMs. Exits the bench on failure.
 std::string RunChild(const std::string& self, const std::vector<std::string>& args,

@@ -7,6 +7,8 @@
 //   velmor_bench --memory FOLDER FILE     child: memory of showing FILE's second picture
 //   velmor_bench --startup program|bare   child: start-up to the first painted window
 //   velmor_bench --texts FOLDER ROUNDS    child: absurd answers and count lines
+//   velmor_bench --line FOLDER KIND MB    child: one absurd line of MB megabytes, KIND
+//                                         answer, picture, count or growing
 //   velmor_bench --outside                the real program from outside, under an Xvfb of
 //                                         its own (needs velmor and velmor_xprobe beside it)
 //   velmor_bench --floor FILE             child: the floor decode of FILE, in milliseconds
@@ -84,6 +86,8 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--startup") == 0) return StartupChild(argc, argv, argv[2]);
   if (argc == 4 && std::strcmp(argv[1], "--texts") == 0)
     return TextsChild(argc, argv, argv[2], std::atoi(argv[3]));
+  if (argc == 5 && std::strcmp(argv[1], "--line") == 0)
+    return LineChild(argc, argv, argv[2], argv[3], std::strtoull(argv[4], nullptr, 10));
   if (argc != 1 && !outside) {
     std::fprintf(stderr, "usage: %s [--outside | --memory FOLDER FILE | --startup program|bare]\n",
                  argv[0]);

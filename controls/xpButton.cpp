@@ -108,7 +108,7 @@ void TxpButton::DrawDisabledCorners() {
 TCaptionPlacement TxpButton::DrawCaption(TColor Color, int Shift) {
   TCanvas& c = Canvas();
   const int W = Width(), H = Height();
-  const std::string s = CaptionText();
+  const TDrawnText& s = DrawnCaption();
   c.Font.Assign(Font());
   c.Font.Color = Color;
   TCaptionPlacement caption;

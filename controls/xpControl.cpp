@@ -10,7 +10,7 @@ TxpControl::TxpControl(TWinControl* AOwner, const std::string& ACaption, int AWi
 
 TxpControl::~TxpControl() = default;
 
-void TxpControl::SetCaption(const std::string& Value) {
+void TxpControl::SetCaption(const TText& Value) {
   if (Value == FCaption) return;
   FCaption = Value;
   Repaint();
@@ -84,12 +84,12 @@ void TxpControl::WMKeyUp(uint16_t) {
 }
 
 void TxpControl::DrawMnemonicUnderline(const TCaptionPlacement& Caption) {
-  const size_t amp = FCaption.find('&');
+  const size_t amp = FCaption.Str().find('&');
   if (amp == std::string::npos) return;
   TCanvas& c = Canvas();
-  const std::string s = CaptionText();
+  const TDrawnText& s = DrawnCaption();
   const int y = Caption.Y + Caption.Extent.cy;
   c.Pen = TPen{Caption.Color};
-  c.MoveTo(Caption.X + c.TextWidth(s.substr(0, amp)), y);
-  c.LineTo(Caption.X + c.TextWidth(s.substr(0, amp + 1)), y);
+  c.MoveTo(Caption.X + c.TextWidth(s, amp), y);
+  c.LineTo(Caption.X + c.TextWidth(s, amp + 1), y);
 }

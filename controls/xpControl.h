@@ -29,8 +29,10 @@ public:
   ~TxpControl() override;
 
   const std::string& Caption() const { return FCaption; }
-  // An equal caption changes nothing; another one is stored and drawn at once.
-  void SetCaption(const std::string& Value);
+  // An equal caption changes nothing; another one is stored and drawn at once. A shared text
+  // is kept, not copied.
+  void SetCaption(const std::string& Value) { SetCaption(TText(Value)); }
+  void SetCaption(const TText& Value);
   // The font itself: a change made through it shows at the next paint.
   TFont& Font() { return *FFont; }
   // Copies every attribute and draws at once, even when nothing changed.
@@ -74,6 +76,8 @@ protected:
 
   // The caption as drawn: its first "&" removed.
   std::string CaptionText() const { return StripFirstAmpersand(FCaption); }
+  // The same without a copy, for a caption of any length.
+  const TDrawnText& DrawnCaption() const { return FCaption.Drawn(); }
   // Underlines the character after the caption's first "&", in the caption's colour, on the
   // row below its character cell.
   void DrawMnemonicUnderline(const TCaptionPlacement& Caption);
@@ -82,7 +86,7 @@ protected:
   bool FocusRecorded() const { return FFocused; }
 
 private:
-  std::string FCaption;
+  TText FCaption;
   bool FMouseIn = false;
   bool FPressed = false;
   std::unique_ptr<TFont> FFont;

@@ -25,7 +25,7 @@ QString Given(const QObject* Object, const char* Which) {
 
 // The caption as the control draws it, in Unicode; a caption of blanks alone says nothing.
 QString NameOf(const std::string& Caption) {
-  const QString name = Win1251ToUnicode(StripFirstAmpersand(Caption));
+  const QString name = Win1251ToUnicode(SpokenCaption(Caption));
   return name.trimmed().isEmpty() ? QString() : name;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/TextLayout.h"
+
 #include <functional>
 #include <string>
 
@@ -15,7 +17,7 @@ enum class TAccessibleRole { None, PushButton, CheckBox };
 // The state of a self-drawn control as a screen reader sees it; the control's repaint calls
 // compare it with what was last announced.
 struct TAccessibleState {
-  std::string Caption;  // Windows-1251, "&" included
+  TText Caption;  // Windows-1251, "&" included; shared with the control, not copied
   bool Checked = false;
   bool Pressed = false;
 

@@ -10,22 +10,12 @@
 #include <cstdlib>
 #include <vector>
 
-namespace {
-
-// Texts longer than this are measured from their characters' advances and drawn in pieces, and
-// their layouts are kept: an answer line may be megabytes long, and laying it out whole on
-// every paint would freeze the window.
-constexpr size_t kLongText = 4096;
-
-}  // namespace
-
 QColor ToQColor(TColor Color) {
   const TColor c = ColorToRGB(Color);
   return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
-TCanvas::TCanvas(QPainter& Painter, TTextLayoutCache* Layouts)
-    : FPainter(Painter), FLayouts(Layouts ? *Layouts : FOwnLayouts) {
+TCanvas::TCanvas(QPainter& Painter) : FPainter(Painter) {
   FPainter.setRenderHint(QPainter::Antialiasing, false);
 }
 
@@ -165,15 +155,34 @@ void TCanvas::SetPixel(int X, int Y, TColor Color) {
 }
 
 TSize TCanvas::TextExtent(const std::string& Text) {
-  const QFont font = Font.ToQFont();
-  const QFontMetrics metrics(font);
-  if (Text.size() > kLongText) return TSize{FLayouts.Layout(font, Text).Width(), metrics.height()};
+  if (Text.size() > TDrawnText::kLongText) return TextExtent(TDrawnText(Text, std::string::npos));
+  const QFontMetrics metrics(Font.ToQFont());
   return TSize{metrics.horizontalAdvance(Win1251ToUnicode(Text)), metrics.height()};
+}
+
+TSize TCanvas::TextExtent(const TDrawnText& Text) {
+  const QFont font = Font.ToQFont();
+  const int height = QFontMetrics(font).height();
+  if (!Text.IsLong()) return TSize{TextWidth(Text, Text.Size()), height};
+  return TSize{AdvancePixels(Text.Advance(Text.Size(), ByteAdvances(font))), height};
+}
+
+// A part of a long text is measured as Qt measures a text of that length.
+int TCanvas::TextWidth(const TDrawnText& Text, size_t Count) {
+  const QFont font = Font.ToQFont();
+  Count = std::min(Count, Text.Size());
+  if (Count <= TDrawnText::kLongText)
+    return QFontMetrics(font).horizontalAdvance(Win1251ToUnicode(Text.Part(0, Count)));
+  return AdvancePixels(Text.Advance(Count, ByteAdvances(font)));
 }
 
 int TCanvas::TextHeight(const std::string&) { return QFontMetrics(Font.ToQFont()).height(); }
 
 void TCanvas::TextRect(const TRect& Clip, int X, int Y, const std::string& Text) {
+  TextRect(Clip, X, Y, TDrawnText(Text, std::string::npos));
+}
+
+void TCanvas::TextRect(const TRect& Clip, int X, int Y, const TDrawnText& Text) {
   if (Brush.Style == bsSolid) FillSolid(Clip, Brush.Color);
   if (Clip.IsEmpty()) return;
   FPainter.save();
@@ -183,38 +192,31 @@ void TCanvas::TextRect(const TRect& Clip, int X, int Y, const std::string& Text)
   FPainter.setFont(font);
   FPainter.setPen(ToQColor(Font.Color));
   const int baseline = Y + QFontMetrics(font).ascent();
-  if (Text.size() <= kLongText) {
-    FPainter.drawText(QPoint(X, baseline), Win1251ToUnicode(Text));
+  if (!Text.IsLong()) {
+    FPainter.drawText(QPoint(X, baseline), Win1251ToUnicode(Text.Part(0, Text.Size())));
   } else {
     // Only the characters that reach into the clip rectangle are drawn, at their exact place,
     // with a few more on each side for glyphs that overhang their advance.
-    const TTextLayout& layout = FLayouts.Layout(font, Text);
-    const std::vector<int64_t>& starts = layout.PieceStart;
+    const std::array<int64_t, 256>& advances = ByteAdvances(font);
     const int64_t clipLeft = int64_t(Clip.Left - X) * 64;
     const int64_t clipRight = int64_t(Clip.Right - X) * 64;
-    if (clipRight <= 0 || clipLeft >= layout.Advance) {
+    if (clipRight <= 0 || clipLeft >= Text.Advance(Text.Size(), advances)) {
       FPainter.restore();
       return;
     }
-    // The piece in which the clip begins is the last one that starts at or before it.
-    size_t piece = std::upper_bound(starts.begin(), starts.end(), clipLeft) - starts.begin();
-    if (piece > 0) --piece;
-    size_t first = piece * TTextLayout::kPiece;
-    int64_t x = starts[piece];
-    auto advance = [&](size_t I) {
-      return layout.ByteAdvance[static_cast<unsigned char>(Text[I])];
-    };
-    while (first + 1 < Text.size() && x + advance(first) <= clipLeft) x += advance(first++);
+    int64_t x = 0;
+    size_t first = Text.IndexEndingPast(clipLeft, advances, &x);
+    auto advance = [&](size_t I) { return advances[static_cast<unsigned char>(Text.At(I))]; };
     // Characters that advance by nothing (control characters) must not make the run endless.
     constexpr size_t kOverhang = 4, kLongestRun = 4096;
     size_t last = first;
-    for (int64_t right = x; last < Text.size() && last < first + kLongestRun && right < clipRight;
+    for (int64_t right = x; last < Text.Size() && last < first + kLongestRun && right < clipRight;
          ++last)
       right += advance(last);
     for (size_t extra = 0; extra < kOverhang && first > 0; ++extra) x -= advance(--first);
-    last = std::min({Text.size(), last + kOverhang, first + kLongestRun});
+    last = std::min({Text.Size(), last + kOverhang, first + kLongestRun});
     FPainter.drawText(QPointF(X + x / 64.0, baseline),
-                      Win1251ToUnicode(Text.substr(first, last - first)));
+                      Win1251ToUnicode(Text.Part(first, last - first)));
   }
   FPainter.restore();
 }

@@ -30,9 +30,7 @@ struct TBrush {
 // Left..Right-1 and Top..Bottom-1, lines leave out their end point.
 class TCanvas {
 public:
-  // Long texts are laid out through the given cache, which a control keeps from paint to
-  // paint; without one the canvas keeps its own for its lifetime.
-  explicit TCanvas(QPainter& Painter, TTextLayoutCache* Layouts = nullptr);
+  explicit TCanvas(QPainter& Painter);
   TCanvas(const TCanvas&) = delete;
   TCanvas& operator=(const TCanvas&) = delete;
 
@@ -50,6 +48,12 @@ public:
   int TextWidth(const std::string& Text) { return TextExtent(Text).cx; }
   int TextHeight(const std::string& Text);
   void TextRect(const TRect& Clip, int X, int Y, const std::string& Text);
+  // The same for a caption as drawn, and the width of its first Count bytes. A long one is
+  // measured from its counts and only the part inside the clip is drawn, with the same pixels
+  // as the whole text would give.
+  TSize TextExtent(const TDrawnText& Text);
+  int TextWidth(const TDrawnText& Text, size_t Count);
+  void TextRect(const TRect& Clip, int X, int Y, const TDrawnText& Text);
   void DrawFocusRect(const TRect& Rect);
 
 private:
@@ -57,8 +61,6 @@ private:
 
   QPainter& FPainter;
   TPoint FPenPos;
-  TTextLayoutCache FOwnLayouts;
-  TTextLayoutCache& FLayouts;
 };
 
 // The QColor of a colour, system colours resolved now.

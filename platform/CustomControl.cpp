@@ -55,7 +55,7 @@ TColor TCustomControl::BackgroundColor() const {
 }
 
 void TCustomControl::PaintTo(QPainter& Painter) {
-  TCanvas canvas(Painter, &FTextLayouts);
+  TCanvas canvas(Painter);
   canvas.FillSolid(Rect(0, 0, width(), height()), BackgroundColor());
   FCanvas = &canvas;
   ++FPaintCount;
@@ -223,4 +223,13 @@ std::string StripFirstAmpersand(const std::string& Caption) {
   const size_t p = s.find('&');
   if (p != std::string::npos) s.erase(p, 1);
   return s;
+}
+
+std::string SpokenCaption(const std::string& Caption) {
+  const size_t amp = Caption.find('&');
+  const size_t drawn = Caption.size() - (amp != std::string::npos);
+  std::string s = StripFirstAmpersand(Caption.substr(0, kLongestSpoken + 1));
+  if (drawn <= kLongestSpoken) return s;
+  s.resize(kLongestSpoken);
+  return s + '\x85';
 }

@@ -120,8 +120,6 @@ private:
   void UpdateAccessible();
 
   TCanvas* FCanvas = nullptr;
-  // The layouts of the long texts this control draws, kept from one paint to the next.
-  TTextLayoutCache FTextLayouts;
   TAccessibleState FAnnounced;
   int FPaintCount = 0;
 };
@@ -137,3 +135,8 @@ unsigned char MnemonicOf(const std::string& Caption);
 bool IsAccel(unsigned char Ch, const std::string& Caption);
 // The caption as drawn: its first "&" removed.
 std::string StripFirstAmpersand(const std::string& Caption);
+// The caption as a screen reader is given it: as drawn, and of a caption longer than
+// kLongestSpoken bytes only its beginning and "…" (byte 0x85). An answer line may be a
+// gigabyte long, and no one listens to more than a button can show.
+constexpr size_t kLongestSpoken = 1000;
+std::string SpokenCaption(const std::string& Caption);

@@ -1,50 +1,89 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QFont>
-#include <QString>
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
-// Where a long Windows-1251 text lies when drawn in one font: its width, and the x of the start
-// of each of its pieces of kPiece bytes, so that a paint finds at once the few characters
-// inside its clip.
-// Positions are in 1/64 pixel, as the font engine adds up advances; the width rounds the sum as
-// Qt's own measuring of the whole text does.
-struct TTextLayout {
-  static constexpr size_t kPiece = 1024;
+class QFont;
 
-  QString FontKey;
-  size_t Size = 0;
-  size_t Hash = 0;
-  std::vector<int64_t> PieceStart;
-  int64_t Advance = 0;
-  // The advance of each byte in the font.
-  std::array<int64_t, 256> ByteAdvance{};
-
-  // Whole pixels, at most the largest int: a line of a gigabyte may be wider than that.
-  int Width() const { return static_cast<int>(std::min<int64_t>((Advance + 32) >> 6, INT32_MAX)); }
-};
-
-// The layouts of the long texts that one control draws. An answer line may be megabytes long:
-// it is laid out once, when first drawn, and every later paint of the control (a hover, a
-// focus change, a click) finds it again by its font and a hash of its bytes. Each control has
-// its own, so five buttons with captions of megabytes and their mnemonic parts never push one
-// another's layouts out.
-class TTextLayoutCache {
+// A Windows-1251 text as a caption draws it: with the byte of its first "&" left out. An answer
+// line may be a gigabyte long, yet a button shows a few dozen of its characters: a long text
+// is measured from counts of its byte values taken once, and only the characters that reach
+// into the clip are converted and drawn.
+class TDrawnText {
 public:
-  const TTextLayout& Layout(const QFont& Font, const std::string& Text);
+  // Texts up to this many bytes are measured and drawn by Qt whole.
+  static constexpr size_t kLongText = 4096;
+
+  // Text must outlive the drawn text; Skip is the index of the byte left out, or npos.
+  TDrawnText(const std::string& Text, size_t Skip);
+
+  size_t Size() const { return FSize; }
+  bool IsLong() const { return FSize > kLongText; }
+  // The byte at a drawn index.
+  char At(size_t Index) const { return (*FText)[Index < FSkip ? Index : Index + 1]; }
+  // Count drawn bytes from First, for measuring or drawing; short only.
+  std::string Part(size_t First, size_t Count) const;
+  // The advance, in 1/64 pixel, of the first Count drawn bytes in the font with these
+  // per-byte advances; reads at most one step of bytes. Long texts only.
+  int64_t Advance(size_t Count, const std::array<int64_t, 256>& ByteAdvance) const;
+  // The smallest index whose character ends past Offset (1/64 pixel), at most Size() - 1, and
+  // the advance before it. Long texts only.
+  size_t IndexEndingPast(int64_t Offset, const std::array<int64_t, 256>& ByteAdvance,
+                         int64_t* Before) const;
 
 private:
-  // Most recently used first: the caption and the two parts of it that the mnemonic underline
-  // measures, and one more.
-  static constexpr size_t kEntries = 4;
-  std::vector<TTextLayout> FEntries;
+  const std::string* FText;
+  size_t FSkip;
+  size_t FSize;
+  // For a long text: the counts of each byte value among the first k * FStep drawn bytes, for
+  // every k, and among all of them. At most a few thousand steps, whatever the length.
+  size_t FStep = 0;
+  std::vector<std::array<uint64_t, 256>> FCounts;
+  std::array<uint64_t, 256> FAll{};
 };
 
-// How many long-text layouts have been made so far in the process, for tests and the benchmark.
+// The advance of every byte in a font, in 1/64 pixel, as the font engine adds them up. The
+// substitute fonts are laid out without kerning and Windows-1251 has no combining characters,
+// so a text's advance is the sum of its characters' advances.
+const std::array<int64_t, 256>& ByteAdvances(const QFont& Font);
+// A sum of advances as whole pixels, rounded as Qt's own measuring of a whole text rounds it;
+// at most the largest int, since a line of a gigabyte may be wider than that.
+int AdvancePixels(int64_t Advance);
+
+// A text shared by all that hold it: an answer line is held by the quiz, by the button that
+// shows it and by what a screen reader was last told, and is kept once. Its drawn form is
+// made when it is first drawn and kept with it.
+class TText {
+public:
+  TText();
+  // Takes the bytes over.
+  TText(std::string Text);
+
+  const std::string& Str() const;
+  operator const std::string&() const { return Str(); }
+  bool empty() const { return Str().empty(); }
+  size_t size() const { return Str().size(); }
+  // As a caption draws it: the first "&" left out.
+  const TDrawnText& Drawn() const;
+
+  friend bool operator==(const TText& A, const TText& B) {
+    return A.FRecord == B.FRecord || A.Str() == B.Str();
+  }
+  friend bool operator!=(const TText& A, const TText& B) { return !(A == B); }
+  friend bool operator==(const TText& A, const std::string& B) { return A.Str() == B; }
+  friend bool operator==(const std::string& A, const TText& B) { return A == B.Str(); }
+  friend bool operator!=(const TText& A, const std::string& B) { return A.Str() != B; }
+  friend bool operator!=(const std::string& A, const TText& B) { return A != B.Str(); }
+
+private:
+  struct TRecord;
+  std::shared_ptr<TRecord> FRecord;
+};
+
+// How many drawn forms of long texts have been made so far in the process, for tests.
 long TextLayoutsMade();
