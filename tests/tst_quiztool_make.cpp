@@ -108,6 +108,7 @@ private slots:
   void writesWindows1251AndPictures();
   void apostropheNeedsSubstitute();
   void photoTurnedUpright();
+  void photoThatIsAPipe();
   void tooLongQuestionIsAnError();
   void readsAiken_data();
   void readsAiken();
@@ -194,6 +195,24 @@ void TestQuizToolMake::photoTurnedUpright() {
                             .arg(blue.height());
   QVERIFY2(blue.right() < red.left() && std::abs(blue.top() - red.top()) <= 2, qPrintable(where));
   QVERIFY2(red.height() > 3 * red.width() && red.width() >= 20, qPrintable(where));
+}
+
+// A named pipe in a photo's place, which a blocking open would wait on for ever: make reads
+// each photo through an opener that never waits and takes only plain files.
+void TestQuizToolMake::photoThatIsAPipe() {
+#ifdef _WIN32
+  QSKIP("no named pipes in folders on Windows");
+#else
+  QTemporaryDir dir;
+  QVERIFY(QDir().mkpath(dir.filePath("photos")));
+  QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("photos/photo.jpg")).constData(), 0600), 0);
+  QVERIFY(WriteText(dir.filePath("quiz.txt"),
+                    "? Q\npicture: photos/photo.jpg\n+ a\n- b\n- c\n- d\n- e\n"));
+  const TToolRun run = RunQuizTool({"make", dir.filePath("quiz.txt"), dir.filePath("quiz")});
+  QVERIFY2(run.Status == 1 && run.Err.contains(dir.filePath("quiz.txt:2:10: error: cannot read the "
+                                                            "picture")),
+           qPrintable(Describe(run)));
+#endif
 }
 
 void TestQuizToolMake::tooLongQuestionIsAnError() {

@@ -7,8 +7,8 @@
 #include "platform/PlainFile.h"
 #include "platform/Win1251.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
-#include <QFile>
 #include <QImageReader>
 #include <QTransform>
 
@@ -26,27 +26,11 @@ QImage Oriented(QImage Image, QImageIOHandler::Transformations Turn) {
   return Image;
 }
 
-QImage LoadJPEG(const QString& Path, int MinSide, QImageIOHandler::Transformations Turn,
+QImage LoadJPEG(const QByteArray& Bytes, int MinSide, QImageIOHandler::Transformations Turn,
                 std::string& Why) {
-  long long size = 0;
-  int error = 0;
-  const std::optional<QByteArray> bytes =
-      ReadTeacherFile(PathBytes(Path), kJPEGMaxFileBytes, size, error);
-  if (!bytes) {
-    Why = SystemText(error);
-    return QImage();
-  }
-  if (bytes->isEmpty() && size > 0) {
-    Why = QCoreApplication::translate("velmor-quiz",
-                                      "the file has %1 MB; the largest photo file taken has %2 MB")
-              .arg(size / (1024 * 1024))
-              .arg(kJPEGMaxFileBytes / (1024 * 1024))
-              .toStdString();
-    return QImage();
-  }
   try {
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes->constData());
-    return Oriented(DecodeJPEG(data, static_cast<size_t>(bytes->size()), MinSide, MinSide), Turn);
+    const auto* data = reinterpret_cast<const unsigned char*>(Bytes.constData());
+    return Oriented(DecodeJPEG(data, static_cast<size_t>(Bytes.size()), MinSide, MinSide), Turn);
   } catch (const Exception& failure) {
     Why = Win1251ToUnicode(failure.Message()).toStdString();
     return QImage();
@@ -56,7 +40,27 @@ QImage LoadJPEG(const QString& Path, int MinSide, QImageIOHandler::Transformatio
 }  // namespace
 
 QImage LoadPhoto(const QString& Path, int MinSide, std::string& Why) {
-  QImageReader reader(Path);
+  // The photo is read once, through an opener that never waits on a pipe in its place; Qt's
+  // reader looks at those bytes, never at the file by its name.
+  long long fileSize = 0;
+  int error = 0;
+  std::optional<QByteArray> bytes =
+      ReadTeacherFile(PathBytes(Path), kJPEGMaxFileBytes, fileSize, error);
+  if (!bytes) {
+    Why = SystemText(error);
+    return QImage();
+  }
+  if (bytes->isEmpty() && fileSize > 0) {
+    Why = QCoreApplication::translate("velmor-quiz",
+                                      "the file has %1 MB; the largest photo file taken has %2 MB")
+              .arg(fileSize / (1024 * 1024))
+              .arg(kJPEGMaxFileBytes / (1024 * 1024))
+              .toStdString();
+    return QImage();
+  }
+  QBuffer buffer(&*bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
   const QSize size = reader.size();
   if (size.isValid() && static_cast<long long>(size.width()) * size.height() > kPhotoMaxPixels) {
     Why = QCoreApplication::translate("velmor-quiz",
@@ -70,14 +74,14 @@ QImage LoadPhoto(const QString& Path, int MinSide, std::string& Why) {
     return QImage();
   }
   const QImageIOHandler::Transformations turn = reader.transformation();
-  if (reader.format() == "jpeg") return LoadJPEG(Path, MinSide, turn, Why);
+  if (reader.format() == "jpeg") return LoadJPEG(*bytes, MinSide, turn, Why);
 
   // Qt refuses pictures above its allocation limit; a photo of the largest size allowed, in
   // the widest format Qt decodes to (8 bytes a pixel), must still read.
   if (size.isValid()) {
-    const long long bytes = static_cast<long long>(size.width()) * size.height() * 8;
+    const long long needed = static_cast<long long>(size.width()) * size.height() * 8;
     QImageReader::setAllocationLimit(
-        std::max(QImageReader::allocationLimit(), int(bytes / (1024 * 1024)) + 1));
+        std::max(QImageReader::allocationLimit(), int(needed / (1024 * 1024)) + 1));
   }
   reader.setAutoTransform(true);
   QImage image = reader.read();
