@@ -673,12 +673,13 @@ void TQuizWindow::Check(const TScreen& end, const QStringList& errors) {
 void TQuizWindow::CheckScreen(const TScreen& end) {
   if (end.FStartButton) QCOMPARE(Win1251ToUnicode(form->xpButton1->Caption()), *end.FStartButton);
   if (end.FStartEnabled) QCOMPARE(form->xpButton1->Enabled(), *end.FStartEnabled);
+  if (end.FAnswers) QCOMPARE(end.FAnswers->size(), 5);
   QString colours;
   for (int i = 0; i < 5; ++i) {
     TxpButton* button = AnswerButtons()[size_t(i)];
     if (end.FAnswers) {
       const QString caption = Win1251ToUnicode(button->Caption());
-      const QString expected = Expand(end.FAnswers->value(i));
+      const QString expected = Expand(end.FAnswers->at(i));
       QVERIFY2(caption == expected, qPrintable(QStringLiteral("xpButton%1: %2, expected %3")
                                                    .arg(i + 2)
                                                    .arg(Short(caption), Short(expected))));

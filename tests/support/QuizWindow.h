@@ -151,7 +151,7 @@ struct TScreen {
   std::optional<QString> FFocus;
   // A caption that xpButton2 was painted with at some point.
   std::optional<QString> FFlashed;
-  // xpButton2's caption is far wider than its face and is drawn cut at both ends.
+  // Whether xpButton2's caption runs past its face at both ends and is drawn cut there.
   std::optional<bool> FWideCaption;
 
   TScreen& StartButton(const QString& caption);
