@@ -5,6 +5,7 @@
 // and paths with characters that the menu entry and the messages must carry unchanged. The
 // expected values are worked out from each rule by hand; pictures are written by libjpeg's
 // compressor through the tests' writer, cut at places found by scanning their markers here.
+#include "MakerWindow.h"
 #include "support/JpegWriter.h"
 #include "support/TestSupport.h"
 
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QListWidget>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QtTest>
@@ -120,6 +122,8 @@ private slots:
   void cutPictures();
   void refusedPictures_data();
   void refusedPictures();
+  void makerSourceLimit_data();
+  void makerSourceLimit();
   void describeFileLimit_data();
   void describeFileLimit();
   void pathsInMessages();
@@ -251,7 +255,7 @@ void TestQuizToolLimits::answerWidths_data() {
   QTest::addColumn<QByteArray>("answer");
   QTest::addColumn<QString>("finding");  // empty: none
   // The answer buttons are 255 pixels wide and show 247 of them inside their frame. In their
-  // font (Liberation Sans bold, 13 pixels) "W" advances 12.3 pixels, "i" 3.6 and "-" 4.33,
+  // font on Linux (Liberation Sans bold, 13 pixels) "W" advances 12.3 pixels, "i" 3.6, "-" 4.33,
   // "&" 9, each text rounded to whole pixels as a whole.
   QTest::newRow("246 pixels") << QByteArray("WWW") + QByteArray(58, 'i') << "";
   QTest::newRow("247 pixels") << QByteArray("W") + QByteArray(65, 'i') << "";
@@ -279,6 +283,13 @@ void TestQuizToolLimits::answerWidths_data() {
 void TestQuizToolLimits::answerWidths() {
   QFETCH(QByteArray, answer);
   QFETCH(QString, finding);
+#ifdef _WIN32
+  // The 80 and 81 "W" are far wider than a button in any font.
+  if (!answer.startsWith("WWWWWWWWWW"))
+    QSKIP(
+        "the answer buttons draw in the Windows desktop's own font there, whose widths these "
+        "rows do not state");
+#endif
   QTemporaryDir dir;
   QVERIFY(WriteBytes(dir.filePath("Ris/vopruk.txt"),
                      "1\r\nq1\r\n" + answer + "\r\nb\r\nc\r\nd\r\ne\r\n"));
@@ -414,6 +425,43 @@ void TestQuizToolLimits::refusedPictures() {
                                 box) &&
                run.Out.contains("[picture-jpeg]") && !run.Out.contains("[picture-cut]"),
            qPrintable(Describe(run)));
+}
+
+void TestQuizToolLimits::makerSourceLimit_data() {
+  QTest::addColumn<int>("size");
+  QTest::addColumn<QStringList>("questions");
+  QTest::addColumn<QStringList>("findings");
+  const QStringList one{"1. Питання 1"};
+  QTest::newRow("4194303 bytes") << 4194303 << one << QStringList();
+  QTest::newRow("4194304 bytes") << 4194304 << one << QStringList();
+  QTest::newRow("4194305 bytes")
+      << 4194305 << QStringList()
+      << QStringList{
+             "the whole file: error: the source has 4096 KB; a quiz of at most 255 "
+             "questions takes far less than its limit of 4 MB: is this the right file?"};
+}
+
+// The teacher's window reads the source within the same 4 MB as make: a source at the limit
+// lists its questions, one byte more lists none and says why.
+void TestQuizToolLimits::makerSourceLimit() {
+  QFETCH(int, size);
+  QFETCH(QStringList, questions);
+  QFETCH(QStringList, findings);
+  QTemporaryDir dir;
+  const QByteArray one = Questions(1) + "# ";
+  QVERIFY(
+      WriteBytes(dir.filePath("quiz.txt"), one + QByteArray(size - one.size() - 1, 'x') + "\n"));
+  TMakerWindow window(qEnvironmentVariable("VELMOR_QUIZ"), "velmor");
+  window.OpenSource(dir.filePath("quiz.txt"));
+  const auto texts = [&](const QString& name) {
+    QStringList found;
+    for (const QListWidget* list : window.findChildren<QListWidget*>())
+      for (int i = 0; list->accessibleName() == name && i < list->count(); ++i)
+        found << list->item(i)->text();
+    return found;
+  };
+  QCOMPARE(texts("Questions"), questions);
+  QCOMPARE(texts("Findings"), findings);
 }
 
 void TestQuizToolLimits::describeFileLimit_data() {
