@@ -364,7 +364,8 @@ int main(int argc, char** argv) {
   // A screen reader that listens: it reads the boxes and buttons and runs their actions.
   seedEvents("screen-reader", 4,
              join({{kAccessible, 0, 0, kAccessible, 0, 1, kAccessible, 0, 2, kAccessible, 0, 3},
-                   {kSettle, kAccessible, 2, 3, kSettle, kAccessible, 3, 0, kAccessible, 3, 1},
+                   {kSettle, kAccessible, 0, 1, kAccessible, 0, 2, kAccessible, 1, 2},
+                   {kAccessible, 2, 3, kSettle, kAccessible, 3, 0, kAccessible, 3, 1},
                    {kAccessible, 3, 3, kSettle, kAccessible, 2, 4, kSettle, kAccessible, 1, 4},
                    {kAccessible, 9, 0, kAccessible, 15, 2, kAccessible, 8, 0, kSettle}}));
   seedEvents("focus-moves", 0,
