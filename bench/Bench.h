@@ -107,9 +107,13 @@ int TextsChild(int argc, char** argv, const std::string& folder, int rounds);
 // One absurd line of a question file, in a child process of its own: "answer", "picture" or
 // "count" names the line of the first question that is `megabytes` long, "growing" an answer
 // line that a second writer lengthens by three times that while the quiz reads. Milliseconds
-// of the start press (reading and showing the question), of the answer click and of the press
-// that ends the quiz; the resident set before the start and its peak over the three, in kB.
+// of plain reads of the whole file and of reading it whole into fresh memory (the floors for a
+// line passed over and for one kept), of the start press (reading and showing the
+// question), of the answer click and of the press that ends the quiz; the resident set before
+// the start and its peak over the three, in kB.
 struct TLine {
+  double Plain = 0;
+  double Whole = 0;
   double Press = 0;
   double Answer = 0;
   double End = 0;

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -107,6 +108,23 @@ void WriteQuestions(const std::string& path, const std::string& kind, size_t byt
   ::close(handle);
 }
 
+// The floors, in milliseconds: the same file read to its end with plain reads of 1 MB, and
+// read whole into fresh memory of its size, which a line that is kept cannot cost less than.
+double ReadPlain(const std::string& path, bool whole) {
+  const double start = NowMs();
+  const int handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const size_t size = whole ? size_t(::lseek(handle, 0, SEEK_END)) : size_t(1) << 20;
+  ::lseek(handle, 0, SEEK_SET);
+  std::unique_ptr<char[]> buffer(new char[size]);
+  for (size_t filled = 0; filled < size || !whole;) {
+    const ssize_t got = ::read(handle, buffer.get() + (whole ? filled : 0), size - filled);
+    if (got <= 0) break;
+    if (whole) filled += size_t(got);
+  }
+  ::close(handle);
+  return NowMs() - start;
+}
+
 }  // namespace
 
 // The window is shown with the language ticked; then the start press reads the count line and
@@ -120,6 +138,8 @@ int LineChild(int argc, char** argv, const std::string& folder, const std::strin
   const std::string path = "Ris/line-" + kind + ".txt";
   const size_t bytes = megabytes << 20;
   WriteQuestions(path, kind, bytes);
+  const double plain = ReadPlain(path, false);
+  const double whole = ReadPlain(path, true);
 
   SetErrorReporter([](const std::string&, const std::string& text) {
     std::fprintf(stderr, "bench: the program reported an error: %s\n", text.c_str());
@@ -163,8 +183,8 @@ int LineChild(int argc, char** argv, const std::string& folder, const std::strin
   const long peak = StatusKb("VmHWM");
   stop = true;
   if (writer.joinable()) writer.join();
-  std::printf("press=%.1f\nanswer=%.1f\nend=%.1f\nidle=%ld\npeak=%ld\n", press, answer, end, idle,
-              peak);
+  std::printf("plain=%.1f\nwhole=%.1f\npress=%.1f\nanswer=%.1f\nend=%.1f\nidle=%ld\npeak=%ld\n",
+              plain, whole, press, answer, end, idle, peak);
   std::fflush(stdout);
   std::_Exit(0);
 }
@@ -180,6 +200,8 @@ TLine MeasureLine(const std::string& self, const std::string& folder, const std:
     if (equals == std::string::npos) continue;
     const std::string key = text.substr(0, equals);
     const double value = std::atof(text.c_str() + equals + 1);
+    if (key == "plain") line.Plain = value;
+    if (key == "whole") line.Whole = value;
     if (key == "press") line.Press = value;
     if (key == "answer") line.Answer = value;
     if (key == "end") line.End = value;

@@ -21,6 +21,7 @@
 #include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -254,6 +255,33 @@ int main(int argc, char** argv) {
     const std::string label = std::to_string(mb) + " MB count line";
     std::printf("  %-34s %6.1f ms %6.1f ms %7.1fx %7.2f ms  %s\n", label.c_str(), program, plain,
                 program / plain, program / mb, Verdict(tally.Count(program / mb <= 3 * perMB1)));
+  }
+
+  std::printf(
+      "\nAbsurd lines of 100 MB (a child process per run): the start press that reads and shows\n"
+      "the question plus the answer click, against the same file read whole into fresh memory\n"
+      "for a line that is kept (\"floor\") or read with plain reads for one that is not; peak\n"
+      "memory above idle; \"growing\" is an answer line that a second writer lengthens by 300 MB\n"
+      "while the quiz reads; targets: within 5x of the floor (4x of plain reads) and 100 ms, and\n"
+      "a peak of at most the line's size and 48 MB (16 MB for a line that is not kept)\n");
+  std::printf("  %-26s %9s %9s %7s %9s %7s\n", "", "program", "floor", "target", "peak", "target");
+  for (const char* kind : {"answer", "growing", "picture", "count"}) {
+    constexpr size_t kLineMb = 100;
+    const bool kept = std::strcmp(kind, "answer") == 0 || std::strcmp(kind, "growing") == 0;
+    std::vector<double> program, floor;
+    long peakKb = 0;
+    for (int r = 0; r < rounds; ++r) {
+      const TLine line = MeasureLine(self, folder, kind, kLineMb);
+      program.push_back(line.Press + line.Answer);
+      floor.push_back(kept ? line.Whole : line.Plain);
+      peakKb = std::max(peakKb, line.PeakKb - line.IdleKb);
+    }
+    const double p = Best(program), f = Best(floor), peak = MB(peakKb);
+    const std::string label = std::string(kind) + (kept ? " line" : " line (not kept)");
+    std::printf("  %-26s %6.1f ms %6.1f ms %7s %6.1f MB %7s\n", label.c_str(), p, f,
+                Verdict(tally.Count(p <= (kept ? 5 : 4) * f + 100)), peak,
+                Verdict(tally.Count(peak <= (kept ? kLineMb + 48.0 : 16.0))));
+    std::fflush(stdout);
   }
 
   std::printf("\nTargets: %d met, %d missed. Whole run: %.0f s.\n", tally.Met, tally.Missed,

@@ -207,6 +207,16 @@ void TestFailures::hostileInput_data() {
       {Start}, {}, missing);
   row("picture name too long for a file name",
       {{Questions("1\n" + Block(QByteArray(300, 'q'), 1))}}, {Start}, {}, missing);
+  // Longer than any path: read to its end, but no file is looked for.
+  row("picture name longer than any path", {{Questions("1\n" + Block(QByteArray(5000, 'q'), 1))}},
+      {Start}, {}, missing);
+  row("picture name of 10 MB", {{Questions("1\n" + Block(kHuge.toLatin1(), 1))}}, {Start}, {},
+      missing);
+  // A count line of any length reads as its number.
+  row("count line of 10 MB of blanks and zeros before its number",
+      {{Questions(QByteArray(5 << 20, ' ') + QByteArray(5 << 20, '0') + "1\r\n" + Block(1)),
+        Picture("q1", GreenJpeg())}},
+      {Start}, {}, TScreen(asked).Shows(TShown::Green));
   // The name is used exactly, blanks and all.
   row("picture name with blanks",
       {{Questions("1\n" + Block(" q 1 ", 1)), Picture(" q 1 ", GreenJpeg()),

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <string>
@@ -87,6 +88,11 @@ private slots:
   void readLine_longLineWithEndingsAcrossChunks();
   void reopenStartsTheNewFile();
   void notOpen();
+  void readsTheFileAsItWasWhenOpened();
+  void readPictureName_data();
+  void readPictureName();
+  void readCountLine_data();
+  void readCountLine();
 
   void strToInt_data();
   void strToInt();
@@ -252,6 +258,121 @@ void TestQuestionFile::notOpen() {
   const std::string missing = BytesOfPath(FDir->filePath("missing.txt"));
   QVERIFY_THROWS_EXCEPTION(EInOutError, failed.Open(missing));
   expectNotOpen(failed);
+}
+
+// Bytes written after the open are not read, whether they lengthen the last line or add
+// lines: a file that another program keeps lengthening still ends.
+void TestQuestionFile::readsTheFileAsItWasWhenOpened() {
+  const QString path = WriteFixture("q.txt", "1\nA\nB");
+  TQuestionFile file;
+  file.Open(BytesOfPath(path));
+  QFile more(path);
+  QVERIFY(more.open(QIODevice::Append));
+  QVERIFY(more.write("C\nD\n") == 4);
+  more.close();
+  QCOMPARE(file.ReadLine(), std::string("1"));
+  QCOMPARE(file.ReadLine(), std::string("A"));
+  QCOMPARE(file.ReadLine(), std::string("B"));
+  QCOMPARE(file.ReadLine(), std::string());
+  QCOMPARE(file.ReadLine(), std::string());
+}
+
+// A picture name is read to its line's end; of a name longer than any path only one byte
+// more than the longest path is kept, and PicturePath finds no file for it.
+void TestQuestionFile::readPictureName_data() {
+  QTest::addColumn<QByteArray>("line");
+  QTest::addColumn<QByteArray>("kept");
+
+  const qsizetype longest = qsizetype(kLongestPath);
+  QTest::newRow("short") << QByteArray(" q 1 \r") << QByteArray(" q 1 ");
+  QTest::newRow("as long as a path") << QByteArray(longest, 'p') << QByteArray(longest, 'p');
+  QTest::newRow("one byte longer") << QByteArray(longest + 1, 'p') << QByteArray(longest + 1, 'p');
+  QTest::newRow("1 MB, carriage returns in it")
+      << QByteArray(longest, 'p') + "\r\r" + QByteArray(1 << 20, 'q')
+      << QByteArray(longest, 'p') + "q";
+  QTest::newRow("Ctrl-Z before the limit")
+      << QByteArray(100, 'p') + "\x1a" + QByteArray(1 << 20, 'q') << QByteArray(100, 'p');
+}
+
+void TestQuestionFile::readPictureName() {
+  QFETCH(QByteArray, line);
+  QFETCH(QByteArray, kept);
+
+  TQuestionFile file;
+  file.Open(BytesOfPath(WriteFixture("q.txt", line + "\nnext\n")));
+  const std::string name = file.ReadPictureName();
+  QCOMPARE(name.size(), size_t(kept.size()));
+  QVERIFY(name == Bytes(kept));
+  QCOMPARE(file.ReadLine(), std::string("next"));
+  if (name.size() > kLongestPath) QCOMPARE(PicturePath(name), std::string());
+}
+
+// Count lines longer than what is kept of them, each with its value or its message written
+// out, as StrToInt gives them for the whole line.
+void TestQuestionFile::readCountLine_data() {
+  QTest::addColumn<QByteArray>("line");
+  QTest::addColumn<int>("value");
+  QTest::addColumn<QByteArray>("message");  // empty for a whole number
+
+  const QByteArray blanks(5000, ' '), zeros(5000, '0'), mb(1 << 20, ' ');
+  const QByteArray tail = "' is not a valid integer value";
+  auto number = [](const char* name, const QByteArray& line, int value) {
+    QTest::newRow(name) << line << value << QByteArray();
+  };
+  auto rejected = [&](const char* name, const QByteArray& line, const QByteArray& quoted) {
+    QTest::newRow(name) << line << 0 << "'" + quoted + "\x85" + tail;
+  };
+  number("short, kept as it is", "  12", 12);
+  number("blanks, then 3", blanks + "3", 3);
+  number("a megabyte of blanks, then 3", mb + "3", 3);
+  number("blanks with carriage returns, then 3", blanks + "\r\r" + blanks + "3\r", 3);
+  number("blanks, then 0", blanks + "0", 0);
+  number("zeros, then 12", zeros + "12", 12);
+  number("blanks, minus, zeros, the least number", blanks + "-" + zeros + "2147483648",
+         int(INT32_MIN));
+  number("blanks, plus, zeros, the greatest number", blanks + "+" + zeros + "2147483647",
+         int(INT32_MAX));
+  number("minus and zeros only", "-" + zeros, 0);
+  number("dollar, zeros, FF", "$" + zeros + "FF", 255);
+  number("0x, zeros, 1f", "0x" + zeros + "1f", 31);
+  number("blanks, minus, X, zeros, eight digits", blanks + "-X" + zeros + "FFFFFFFF", 1);
+  number("dollar and zeros only", "$" + zeros, 0);
+  rejected("blanks only", blanks, QByteArray(300, ' '));
+  rejected("blanks, then 3 and a blank", blanks + "3 ", QByteArray(300, ' '));
+  rejected("blanks, then a sign alone", blanks + "+", QByteArray(300, ' '));
+  rejected("zeros, then x1", zeros + "x1", QByteArray(300, '0'));
+  rejected("zeros past the greatest number", zeros + "2147483648", QByteArray(300, '0'));
+  rejected("digits far past it", QByteArray(5000, '1'), QByteArray(300, '1'));
+  rejected("dollar, zeros, nine digits", "$" + zeros + "100000000", "$" + QByteArray(299, '0'));
+  rejected("zeros, then a blank, then a digit", zeros + " 1", QByteArray(300, '0'));
+  rejected("blanks, then Cyrillic", blanks + "\xE4\xE2\xE0", QByteArray(300, ' '));
+}
+
+void TestQuestionFile::readCountLine() {
+  QFETCH(QByteArray, line);
+  QFETCH(int, value);
+  QFETCH(QByteArray, message);
+
+  TQuestionFile file;
+  file.Open(BytesOfPath(WriteFixture("q.txt", line + "\r\nnext\r\n")));
+  const std::string kept = file.ReadCountLine();
+  QVERIFY(kept.size() <= 4097);
+  QCOMPARE(file.ReadLine(), std::string("next"));
+  // The whole line, without its carriage returns, as StrToInt takes it.
+  std::string whole = Bytes(line);
+  whole.erase(std::remove(whole.begin(), whole.end(), '\r'), whole.end());
+  for (const std::string& text : {kept, whole}) {
+    if (message.isEmpty()) {
+      QCOMPARE(StrToInt(text), int32_t(value));
+      continue;
+    }
+    try {
+      StrToInt(text);
+      QFAIL("no EConvertError");
+    } catch (const EConvertError& error) {
+      QCOMPARE(QByteArray::fromStdString(error.Message()), message);
+    }
+  }
 }
 
 void TestQuestionFile::strToInt_data() {
