@@ -79,6 +79,19 @@ private:
   std::vector<std::string> FBlocks;
 };
 
+// The end of the run of bytes C that begins at P, eight bytes at a step: a count line may be
+// gigabytes of blanks or zeros.
+const char* SkipRun(const char* P, const char* End, char C) {
+  uint64_t run;
+  std::memset(&run, C, sizeof run);
+  for (uint64_t word; End - P >= 8; P += 8) {
+    std::memcpy(&word, P, sizeof word);
+    if (word != run) break;
+  }
+  while (P < End && *P == C) ++P;
+  return P;
+}
+
 // What StrToInt needs of a count line: the line's beginning, for the message that quotes it,
 // and the number with the blanks before it and the zeros before its first significant digit
 // counted out. StrToInt accepts at most one sign, one prefix and 10 significant digits, so a
@@ -124,7 +137,7 @@ private:
   const char* Step(const char* P, const char* End) {
     switch (FPhase) {
       case kBlanks:
-        while (P < End && *P == ' ') ++P;
+        P = SkipRun(P, End, ' ');
         if (P < End) FPhase = kSign;
         return P;
       case kSign:
@@ -155,13 +168,12 @@ private:
         FZeros = 1;
         FPhase = kZeros;
         return P;
-      case kZeros:
-        while (P < End && *P == '0') {
-          ++FZeros;
-          ++P;
-        }
-        if (P < End) FPhase = kDigits;
-        return P;
+      case kZeros: {
+        const char* end = SkipRun(P, End, '0');
+        FZeros += static_cast<uint64_t>(end - P);
+        if (end < End) FPhase = kDigits;
+        return end;
+      }
       case kDigits:
         FDigits += *P;
         if (FDigits.size() > kMostDigits) FPhase = kRejected;
