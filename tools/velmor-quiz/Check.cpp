@@ -217,13 +217,18 @@ struct TLine {
 // What a line is read for decides what is worked out of it as it streams by.
 enum class TLineRole { Skip, Count, Name, Answer };
 
-// The case-folded form of every Windows-1251 byte, as the folded comparison of answers takes it.
-const std::array<QChar, 256>& FoldedBytes() {
-  static const std::array<QChar, 256> table = [] {
-    std::array<QChar, 256> t{};
+// For every Windows-1251 byte, the first byte whose case-folded form is the same: two texts
+// are equal case-folded when their bytes map to the same ones.
+const std::array<char, 256>& FoldedBytes() {
+  static const std::array<char, 256> table = [] {
+    std::array<QChar, 256> folded{};
+    std::array<char, 256> t{};
     for (int b = 0; b < 256; ++b) {
-      const QString folded = Win1251ToUnicode(std::string(1, static_cast<char>(b))).toCaseFolded();
-      t[b] = folded.isEmpty() ? QChar() : folded[0];
+      const QString text = Win1251ToUnicode(std::string(1, static_cast<char>(b))).toCaseFolded();
+      folded[b] = text.isEmpty() ? QChar() : text[0];
+      int first = 0;
+      while (folded[first] != folded[b]) ++first;
+      t[b] = static_cast<char>(first);
     }
     return t;
   }();
@@ -235,13 +240,13 @@ const std::array<QChar, 256>& FoldedBytes() {
 class TFoldedDigest {
 public:
   void Add(const char* data, size_t size) {
-    const std::array<QChar, 256>& fold = FoldedBytes();
+    const std::array<char, 256>& fold = FoldedBytes();
     for (size_t i = 0; i < size; ++i) {
       if (data[i] == ' ') {
         ++FBlanks;
         continue;
       }
-      for (; FBlanks > 0; --FBlanks) Put(QLatin1Char(' '));
+      for (; FBlanks > 0; --FBlanks) Put(' ');
       Put(fold[static_cast<unsigned char>(data[i])]);
     }
   }
@@ -251,17 +256,16 @@ public:
   }
 
 private:
-  void Put(QChar c) {
+  void Put(char c) {
     FBuffer[FUsed++] = c;
     if (FUsed == FBuffer.size()) Flush();
   }
   void Flush() {
-    FHash.addData(QByteArrayView(reinterpret_cast<const char*>(FBuffer.data()),
-                                 static_cast<qsizetype>(FUsed * sizeof(QChar))));
+    FHash.addData(QByteArrayView(FBuffer.data(), static_cast<qsizetype>(FUsed)));
     FUsed = 0;
   }
   QCryptographicHash FHash{QCryptographicHash::Md5};
-  std::array<QChar, 4096> FBuffer;
+  std::array<char, 16384> FBuffer;
   size_t FUsed = 0;
   uint64_t FBlanks = 0;
 };
