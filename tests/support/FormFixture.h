@@ -2,14 +2,20 @@
 #pragma once
 
 // The window of the tests of the XP-style controls: a 320 x 120 form, shown and active, with
-// pointer input that goes through the window the way the window system delivers it.
+// pointer input that goes through the window the way the window system delivers it. What would
+// go into the error box is recorded instead, and fails the test as the form closes: a modal box
+// would wait for ever.
 #include "platform/Form.h"
+#include "platform/Win1251.h"
+#include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QtTest>
 #include <memory>
+#include <string>
+#include <vector>
 
 class TFormFixture {
 protected:
@@ -17,6 +23,9 @@ protected:
 
   // Makes the form; the test then puts its controls on it and calls ShowForm.
   void CreateForm() {
+    // The recorder of a form that was not closed goes first: each puts back the one before it.
+    FErrors.reset();
+    FErrors = std::make_unique<RecordingReporter>();
     form = std::make_unique<TCustomForm>();
     form->SetClientSize(320, 120);
   }
@@ -31,10 +40,13 @@ protected:
     DeliverPaints();
     return true;
   }
-  // Lets go of a button still held and closes the form.
+  // Lets go of a button still held and closes the form; fails if an error was reported.
   void CloseForm() {
     Release(Free());
     form.reset();
+    const std::vector<std::string> errors = FErrors ? FErrors->Texts : std::vector<std::string>();
+    FErrors.reset();
+    if (!errors.empty()) QFAIL(qPrintable("error box: " + Win1251ToUnicode(errors.front())));
   }
 
   QWindow* Window() { return form->windowHandle(); }
@@ -68,4 +80,7 @@ protected:
     event.setTimestamp(ulong(QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval));
     QCoreApplication::sendEvent(Window(), &event);
   }
+
+private:
+  std::unique_ptr<RecordingReporter> FErrors;
 };
