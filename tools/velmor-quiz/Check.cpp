@@ -378,7 +378,9 @@ public:
 
   // Reads the next physical line; false when no byte is left. Throws EInOutError.
   bool Next(TLine& line, TLineRole role) {
+    FReading = FRead + 1;
     if (FPos == FSize && !Fill()) return false;
+    FRead = FReading;
     line = TLine();
     std::optional<QCryptographicHash> digest;
     std::optional<TFoldedDigest> folded;
@@ -452,6 +454,8 @@ public:
 
   // Whether the bytes read so far are UTF-8 text, which Windows-1251 text practically never is.
   bool Utf8() const { return FUtf8.Utf8(); }
+  // The number of the line being read, or last read, from 1.
+  int Reading() const { return FReading; }
 
 private:
   static constexpr size_t kChunk = 64 * 1024;
@@ -472,6 +476,7 @@ private:
   size_t FPos = 0, FSize = 0;
   bool FEnd = false;
   TUtf8Scan FUtf8;
+  int FRead = 0, FReading = 0;
 };
 
 std::string RightTrimmed(const std::string& text) {
@@ -696,7 +701,7 @@ void TChecker::CheckFile(const TLanguage& language) {
     TLine rest;
     while (reader.Next(rest, TLineRole::Skip)) note(rest, ++line);
   } catch (const EInOutError& error) {
-    Add(line, question, TSeverity::Error, "read",
+    Add(reader.Reading(), question, TSeverity::Error, "read",
         QCoreApplication::translate("velmor-quiz",
                                     "the quiz cannot read the file and shows the error box %1")
             .arg(Q(BoxText(error)))
