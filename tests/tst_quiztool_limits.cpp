@@ -112,6 +112,8 @@ private slots:
   void initTestCase() { QVERIFY2(!qEnvironmentVariable("VELMOR_QUIZ").isEmpty(), "VELMOR_QUIZ"); }
   void makeLimits_data();
   void makeLimits();
+  void questionFits_data();
+  void questionFits();
   void errorsShown_data();
   void errorsShown();
   void photoLimits_data();
@@ -181,6 +183,42 @@ void TestQuizToolLimits::makeLimits() {
   QVERIFY2(run.Status == status, qPrintable(Describe(run)));
   QVERIFY2((run.Out + run.Err).contains(expected.arg(dir.path())), qPrintable(Describe(run)));
   QCOMPARE(QFileInfo::exists(dir.filePath("quiz/Ris/vopruk.txt")), status == 0);
+}
+
+void TestQuizToolLimits::questionFits_data() {
+  QTest::addColumn<QByteArray>("text");  // the question's lines
+  QTest::addColumn<bool>("fits");
+  // The text is drawn at 24 to 12 pixels in the 211 x 193 pixels inside the picture's margins.
+  // At 12 pixels Liberation Sans bold takes 14 pixels a line, and the word "W" x 18 + "ii" is
+  // 211 pixels wide, with one "i" more 215: a word is never broken.
+  QTest::newRow("13 lines") << QByteArray("Ab\n").repeated(13) << true;
+  QTest::newRow("14 lines") << QByteArray("Ab\n").repeated(14) << false;
+  QTest::newRow("a word of 211 pixels") << QByteArray(18, 'W') + "ii\n" << true;
+  QTest::newRow("a word of 215 pixels") << QByteArray(18, 'W') + "iii\n" << false;
+}
+
+// A question's text fits its picture at the smallest legible size, or make says it does not.
+void TestQuizToolLimits::questionFits() {
+  QFETCH(QByteArray, text);
+  QFETCH(bool, fits);
+#ifdef _WIN32
+  if (text.startsWith("WWWW"))
+    QSKIP(
+        "the question's text is drawn by the Windows font engine there, whose widths these rows "
+        "do not state");
+#endif
+  QTemporaryDir dir;
+  QVERIFY(WriteBytes(dir.filePath("quiz.txt"), "?\n" + text + "+ a\n- b\n- c\n- d\n- e\n"));
+  const TToolRun run = RunQuizTool({"make", dir.filePath("quiz.txt"), dir.filePath("quiz")});
+  if (fits) {
+    QVERIFY2(run.Status == 0, qPrintable(Describe(run)));
+    return;
+  }
+  QVERIFY2(run.Status == 1 &&
+               run.Err.startsWith(dir.filePath("quiz.txt") +
+                                  ":1: error: question 1: its text does not fit the picture even "
+                                  "at the smallest legible size (12 pixels); shorten it"),
+           qPrintable(Describe(run)));
 }
 
 void TestQuizToolLimits::errorsShown_data() {
