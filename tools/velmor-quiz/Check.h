@@ -8,8 +8,10 @@
 #include <vector>
 
 // What `velmor-quiz check` finds in a quiz folder: the question files and pictures read the way
-// the quiz reads them, with the quiz's own line reader, count conversion, existence test and
-// JPEG path.
+// the quiz reads them, through the quiz's own opener (which never waits on a pipe), with its
+// line rules, count conversion, existence test and JPEG path. A question file is streamed a
+// line at a time, each line kept by its first 64 KB, so that a file of any size costs little
+// memory; each picture is read once.
 
 // A note tells of something the pupil never sees; it counts neither as an error nor a warning.
 enum class TSeverity { Warning, Error, Note };
