@@ -261,15 +261,21 @@ void TestQuestionFile::notOpen() {
 }
 
 // Bytes written after the open are not read, whether they lengthen the last line or add
-// lines: a file that another program keeps lengthening still ends.
+// lines: a file that another program keeps lengthening still ends. On Windows no one can
+// write it meanwhile.
 void TestQuestionFile::readsTheFileAsItWasWhenOpened() {
   const QString path = WriteFixture("q.txt", "1\nA\nB");
   TQuestionFile file;
   file.Open(BytesOfPath(path));
   QFile more(path);
+#ifdef _WIN32
+  // Windows lets no other program write the file while the quiz reads it.
+  QVERIFY(!more.open(QIODevice::Append));
+#else
   QVERIFY(more.open(QIODevice::Append));
   QVERIFY(more.write("C\nD\n") == 4);
   more.close();
+#endif
   QCOMPARE(file.ReadLine(), std::string("1"));
   QCOMPARE(file.ReadLine(), std::string("A"));
   QCOMPARE(file.ReadLine(), std::string("B"));
