@@ -374,7 +374,7 @@ private:
 // takes it.
 class TLineReader {
 public:
-  explicit TLineReader(TPlainFile& file) : FFile(file), FBuffer(kChunk) {}
+  explicit TLineReader(TPlainFile& file) : FFile(file), FBuffer(kChunk), FLeft(file.Size()) {}
 
   // Reads the next physical line; false when no byte is left. Throws EInOutError.
   bool Next(TLine& line, TLineRole role) {
@@ -460,19 +460,31 @@ public:
 private:
   static constexpr size_t kChunk = 64 * 1024;
 
+  // As the quiz does, the file is read as far as it was long when opened, so that one that
+  // another program keeps lengthening still ends; one more read of a byte then reports a
+  // file that cannot be read at all, whatever its size said.
   bool Fill() {
     if (FEnd) return false;
+    const bool probe = FLeft <= 0;
+    const size_t wanted =
+        probe ? 1 : static_cast<size_t>(std::min<int64_t>(FLeft, int64_t(FBuffer.size())));
     int error = 0;
-    const int64_t got = FFile.Read(FBuffer.data(), FBuffer.size(), error);
+    const int64_t got = FFile.Read(FBuffer.data(), wanted, error);
     if (got < 0) throw EInOutError(error, InOutErrorText(error));
     FPos = 0;
+    if (probe || got == 0) {
+      FSize = 0;
+      FEnd = true;
+      return false;
+    }
+    FLeft -= got;
     FSize = static_cast<size_t>(got);
-    FEnd = got == 0;
-    return got > 0;
+    return true;
   }
 
   TPlainFile& FFile;
   std::vector<char> FBuffer;
+  int64_t FLeft;  // bytes of the size at open not yet read
   size_t FPos = 0, FSize = 0;
   bool FEnd = false;
   TUtf8Scan FUtf8;
