@@ -126,6 +126,11 @@ TLine MeasureLine(const std::string& self, const std::string& folder, const std:
 int LineChild(int argc, char** argv, const std::string& folder, const std::string& kind,
               size_t megabytes);
 
+// The process's own memory, from /proc/self/status: a "Vm...:" line's value in kB (VmRSS,
+// VmHWM), or -1. ResetPeak sets the high-water mark back to the current resident set.
+long StatusKb(const char* field);
+bool ResetPeak();
+
 // Runs the bench binary with arguments; returns its standard output and the time from the
 // spawn to the first byte of output through firstOutputMs. Exits the bench on failure.
 std::string RunChild(const std::string& self, const std::vector<std::string>& args,

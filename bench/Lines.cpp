@@ -28,30 +28,6 @@ namespace {
 
 constexpr size_t kWriteChunk = 4 << 20;
 
-// A "Vm...:" line of /proc/self/status, in kB.
-long StatusKb(const char* field) {
-  FILE* file = std::fopen("/proc/self/status", "r");
-  if (!file) return -1;
-  char line[256];
-  long value = -1;
-  const size_t length = std::strlen(field);
-  while (std::fgets(line, sizeof line, file)) {
-    if (std::strncmp(line, field, length) == 0 && line[length] == ':') {
-      value = std::strtol(line + length + 1, nullptr, 10);
-      break;
-    }
-  }
-  std::fclose(file);
-  return value;
-}
-
-bool ResetPeak() {
-  FILE* file = std::fopen("/proc/self/clear_refs", "w");
-  if (!file) return false;
-  const bool ok = std::fputs("5", file) >= 0;
-  return std::fclose(file) == 0 && ok;
-}
-
 void WriteAll(int handle, const char* data, size_t size) {
   while (size > 0) {
     const ssize_t done = ::write(handle, data, size);

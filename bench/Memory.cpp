@@ -12,7 +12,6 @@
 #include <cstring>
 
 namespace bench {
-namespace {
 
 // A "Vm...:" line of /proc/self/status, in kB.
 long StatusKb(const char* field) {
@@ -38,8 +37,6 @@ bool ResetPeak() {
   const bool ok = std::fputs("5", file) >= 0;
   return std::fclose(file) == 0 && ok;
 }
-
-}  // namespace
 
 TMemory MeasureMemory(const std::string& self, const std::string& folder, const TPicture& small,
                       const TPicture& picture) {

@@ -110,14 +110,12 @@ int SyncFolder(const QString&) { return 0; }
 
 #else
 
-int WriteNewFile(const QString& Path, const QByteArray& Bytes) {
-  const int handle =
-      ::open(Native(Path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
-  if (handle < 0) return errno;
+namespace {
+// Writes all of Bytes to Handle and to the disk, and closes it. Returns 0 or the error code.
+int WriteAndClose(int Handle, const char* Bytes, qsizetype Size) {
   int error = 0;
-  for (qsizetype done = 0; done < Bytes.size();) {
-    const ssize_t written =
-        ::write(handle, Bytes.constData() + done, static_cast<size_t>(Bytes.size() - done));
+  for (qsizetype done = 0; done < Size;) {
+    const ssize_t written = ::write(Handle, Bytes + done, static_cast<size_t>(Size - done));
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) {
       error = written < 0 ? errno : EIO;
@@ -125,9 +123,17 @@ int WriteNewFile(const QString& Path, const QByteArray& Bytes) {
     }
     done += written;
   }
-  if (error == 0 && ::fsync(handle) != 0) error = errno;
-  if (::close(handle) != 0 && error == 0 && errno != EINTR) error = errno;
+  if (error == 0 && ::fsync(Handle) != 0) error = errno;
+  if (::close(Handle) != 0 && error == 0 && errno != EINTR) error = errno;
   return error;
+}
+}  // namespace
+
+int WriteNewFile(const QString& Path, const QByteArray& Bytes) {
+  const int handle =
+      ::open(Native(Path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (handle < 0) return errno;
+  return WriteAndClose(handle, Bytes.constData(), Bytes.size());
 }
 
 int SyncFolder(const QString& Folder) {
@@ -396,25 +402,6 @@ QStringList TFolder::Names() const {
 int TFolder::MakeFolder(const QString& Name) const {
   return ::mkdirat(FHandle, Name8(Name).constData(), 0777) == 0 ? 0 : errno;
 }
-
-namespace {
-// Writes all of Bytes to Handle and to the disk, and closes it. Returns 0 or the error code.
-int WriteAndClose(int Handle, const char* Bytes, qsizetype Size) {
-  int error = 0;
-  for (qsizetype done = 0; done < Size;) {
-    const ssize_t written = ::write(Handle, Bytes + done, static_cast<size_t>(Size - done));
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      error = written < 0 ? errno : EIO;
-      break;
-    }
-    done += written;
-  }
-  if (error == 0 && ::fsync(Handle) != 0) error = errno;
-  if (::close(Handle) != 0 && error == 0 && errno != EINTR) error = errno;
-  return error;
-}
-}  // namespace
 
 int TFolder::WriteNewFile(const QString& Name, const QByteArray& Bytes) const {
   const int handle = ::openat(FHandle, Name8(Name).constData(),
