@@ -207,7 +207,7 @@ private slots:
         "and has no near character there: leave it out",
         "line 5: warning: question 1: the wrong answer \"Одеса\" twice: two buttons look the "
         "same [duplicate-answer]",
-        "line 8: error: this question has 1 wrong answers; the quiz needs exactly four (lines "
+        "line 8: error: this question has 1 wrong answer; the quiz needs exactly four (lines "
         "\"- ...\")"};
     QCOMPARE(f.Texts("Findings"), expected);
     QCOMPARE(f.Texts("Questions"), (QStringList{"1. Перше питання", "2. Друге питання"}));

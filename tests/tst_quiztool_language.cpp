@@ -139,7 +139,7 @@ private slots:
                           "only the quiz's title picture above this question's answers "
                           "[picture-missing]\n"
                           "Ris/vopruk.txt:1: error: the count line says 2 but the file holds 1 "
-                          "questions: the bars, the rank and the grade will be wrong; write 1 "
+                          "question: the bars, the rank and the grade will be wrong; write 1 "
                           "[count-mismatch]\n"
                           "Ris/voprru.txt: warning: there is no Ris/voprru.txt: a pupil who ticks "
                           "\"Ru\" and presses \"Почати\" sees \"Текстовий файл не знайдено!\" on "

@@ -14,6 +14,7 @@
 #include <unistd.h>
 #endif
 #include <jpeglib.h>
+#include <cstring>
 // After jpeglib.h, which it needs.
 #include <jerror.h>
 #include <QDir>
@@ -122,6 +123,8 @@ private slots:
   void answerWidths();
   void cutPictures_data();
   void cutPictures();
+  void picturesCutAtABoundary_data();
+  void picturesCutAtABoundary();
   void refusedPictures_data();
   void refusedPictures();
   void makerSourceLimit_data();
@@ -227,7 +230,8 @@ void TestQuizToolLimits::errorsShown_data() {
   // Each question of three wrong answers is an error at its line 1 + 5 * (N - 1).
   QTest::newRow("49 errors") << 49 << "%1/quiz.txt:241: error: this question has 3 wrong";
   QTest::newRow("50 errors") << 50 << "%1/quiz.txt:246: error: this question has 3 wrong";
-  QTest::newRow("51 errors") << 51 << "velmor-quiz: and 1 more";
+  QTest::newRow("51 errors") << 51 << "velmor-quiz: and 1 more error";
+  QTest::newRow("52 errors") << 52 << "velmor-quiz: and 2 more errors";
 }
 
 // Make shows every error up to 50, and says how many more there are.
@@ -240,7 +244,11 @@ void TestQuizToolLimits::errorsShown() {
   QCOMPARE(run.Status, 1);
   const QStringList lines = run.Err.split('\n', Qt::SkipEmptyParts);
   QCOMPARE(lines.size(), std::min(errors, 51));
-  QVERIFY2(lines.back().startsWith(last.replace("%1", dir.path())), qPrintable(Describe(run)));
+  // The count of errors left is the whole line.
+  QVERIFY2(last.startsWith("velmor-quiz:")
+               ? lines.back() == last
+               : lines.back().startsWith(last.replace("%1", dir.path())),
+           qPrintable(Describe(run)));
 }
 
 void TestQuizToolLimits::photoLimits_data() {
@@ -424,6 +432,75 @@ void TestQuizToolLimits::cutPictures() {
                "Ris/vopruk.txt:2: question 1: error: Ris/q1.jpg: " + finding.arg(jpeg.size()) +
                ", without an error; make or copy the "
                "picture again [picture-cut]"),
+           qPrintable(Describe(run)));
+}
+
+void TestQuizToolLimits::picturesCutAtABoundary_data() {
+  QTest::addColumn<TJpegOptions>("options");
+  QTest::addColumn<int>("marker");       // cut at this restart marker; -1: the end marker
+  QTest::addColumn<int>("past");         // bytes of that restart marker kept
+  QTest::addColumn<int>("changedFrom");  // the first row that Qt's decoder draws otherwise
+  QTest::addColumn<QString>("finding");  // %1: the size of the cut file
+  // Restart marker N ends row of blocks N (8 pixel rows at 4:4:4, 16 at 4:2:0): cut there, the
+  // rows from N + 1 on are grey, the lower 100 - 100 * (N + 1) * k / 27 percent, rounded
+  // down, with k = 1 or 2 rows of 209 / 8 to a row of blocks. Qt's decoder, whose rows of the
+  // whole picture are compared here, tells where the grey begins; at 4:2:0 its smoothing of
+  // the colours carries the change one pixel row up.
+  const QString lower =
+      "error: Ris/q1.jpg: the picture's data ends early, after %1 bytes (the file was cut "
+      "short, as by a full disk or an interrupted copy): the quiz shows its lower %2% flat grey, "
+      "without an error; make or copy the picture again [picture-cut]";
+  const QString whole =
+      "warning: Ris/q1.jpg: the file ends without the 2 bytes of the end marker that closes a "
+      "JPEG picture, as a file cut short by a full disk or an interrupted copy does: the "
+      "picture's data is all there and the quiz shows it whole; copy or save the picture again "
+      "so that it ends as it should [picture-end]";
+  TJpegOptions o420, o444, progressive;
+  o444.LumaSampling = 1;
+  o420.RestartRows = o444.RestartRows = 1;
+  progressive.Progressive = true;
+  QTest::newRow("4:4:4, cut at the end of row 7") << o444 << 7 << 0 << 64 << lower.arg("%1", "71");
+  QTest::newRow("4:4:4, cut after the marker ending row 7")
+      << o444 << 7 << 2 << 64 << lower.arg("%1", "71");
+  QTest::newRow("4:4:4, cut at the end of its last but one row")
+      << o444 << 25 << 0 << 208 << lower.arg("%1", "4");
+  QTest::newRow("4:2:0, cut at the end of row 6") << o420 << 6 << 0 << 111 << lower.arg("%1", "49");
+  QTest::newRow("4:2:0, without its end marker") << o420 << -1 << 0 << 209 << whole;
+  QTest::newRow("progressive, without its end marker") << progressive << -1 << 0 << 209 << whole;
+}
+
+// Check counts only the rows of blocks whose data is missing, and a picture that lacks only
+// its end marker as whole.
+void TestQuizToolLimits::picturesCutAtABoundary() {
+  QFETCH(TJpegOptions, options);
+  QFETCH(int, marker);
+  QFETCH(int, past);
+  QFETCH(int, changedFrom);
+  QFETCH(QString, finding);
+  QByteArray jpeg = Bytes(EncodeJpeg(Colourful(), options));
+  const QImage whole = QImage::fromData(jpeg, "JPEG").convertToFormat(QImage::Format_RGB32);
+  if (marker < 0) {
+    QVERIFY(jpeg.endsWith("\xFF\xD9"));
+    jpeg.chop(2);
+  } else {
+    const QList<qsizetype> restarts = RestartMarkers(jpeg);
+    QVERIFY(marker < restarts.size());
+    jpeg.truncate(restarts[marker] + past);
+  }
+  const QImage cut = QImage::fromData(jpeg, "JPEG").convertToFormat(QImage::Format_RGB32);
+  QCOMPARE(cut.size(), whole.size());
+  int changed = 0;
+  while (changed < cut.height() &&
+         std::memcmp(cut.constScanLine(changed), whole.constScanLine(changed),
+                     size_t(cut.bytesPerLine())) == 0)
+    ++changed;
+  QCOMPARE(changed, changedFrom);
+  QTemporaryDir dir;
+  QVERIFY(WriteOneQuestion(dir.path(), jpeg));
+  const TToolRun run = RunQuizTool({"check", dir.path()});
+  QVERIFY2(run.Status == (finding.startsWith("error") ? 1 : 0), qPrintable(Describe(run)));
+  QVERIFY2(run.Out.contains("Ris/vopruk.txt:2: question 1: " +
+                            finding.replace("%1", QString::number(jpeg.size()))),
            qPrintable(Describe(run)));
 }
 

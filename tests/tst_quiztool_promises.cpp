@@ -180,7 +180,8 @@ void TestQuizToolPromises::cutPictureIsFound_data() {
   QTest::newRow("baseline, cut to a third") << false << 0.33 << true;
   QTest::newRow("progressive, whole") << true << 1.0 << false;
   QTest::newRow("progressive, cut to a half") << true << 0.5 << true;
-  QTest::newRow("baseline, end marker missing") << false << -2.0 << true;
+  // All of its data is there, and the quiz shows it whole: a warning of its own says so.
+  QTest::newRow("baseline, end marker missing") << false << -2.0 << false;
 }
 
 void TestQuizToolPromises::cutPictureIsFound() {

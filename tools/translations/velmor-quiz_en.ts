@@ -55,7 +55,7 @@
     <message numerus="yes">
         <source>the file holds %n questions, but the quiz counts them in 8 bits, up to 255: its count, bars, rank and grade go wrong; split the questions into two quizzes</source>
         <translation>
-            <numerusform>the file holds %n questions, but the quiz counts them in 8 bits, up to 255: its count, bars, rank and grade go wrong; split the questions into two quizzes</numerusform>
+            <numerusform>the file holds %n question, but the quiz counts them in 8 bits, up to 255: its count, bars, rank and grade go wrong; split the questions into two quizzes</numerusform>
             <numerusform>the file holds %n questions, but the quiz counts them in 8 bits, up to 255: its count, bars, rank and grade go wrong; split the questions into two quizzes</numerusform>
         </translation>
     </message>
@@ -66,14 +66,14 @@
     <message numerus="yes">
         <source>the count line says %1 but the file holds %n questions: the bars, the rank and the grade will be wrong, and the counter of questions left wraps from 0 to 255; write %2</source>
         <translation>
-            <numerusform>the count line says %1 but the file holds %n questions: the bars, the rank and the grade will be wrong, and the counter of questions left wraps from 0 to 255; write %2</numerusform>
+            <numerusform>the count line says %1 but the file holds %n question: the bars, the rank and the grade will be wrong, and the counter of questions left wraps from 0 to 255; write %2</numerusform>
             <numerusform>the count line says %1 but the file holds %n questions: the bars, the rank and the grade will be wrong, and the counter of questions left wraps from 0 to 255; write %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the count line says %1 but the file holds %n questions: the bars, the rank and the grade will be wrong; write %2</source>
         <translation>
-            <numerusform>the count line says %1 but the file holds %n questions: the bars, the rank and the grade will be wrong; write %2</numerusform>
+            <numerusform>the count line says %1 but the file holds %n question: the bars, the rank and the grade will be wrong; write %2</numerusform>
             <numerusform>the count line says %1 but the file holds %n questions: the bars, the rank and the grade will be wrong; write %2</numerusform>
         </translation>
     </message>
@@ -97,13 +97,23 @@
         <source>the first line must be the number of questions: the quiz stops at the start with the error box %1</source>
         <translation>the first line must be the number of questions: the quiz stops at the start with the error box %1</translation>
     </message>
-    <message>
-        <source>the picture&apos;s data ends early, after %1 bytes (the file was cut short, as by a full disk or an interrupted copy): the quiz shows it blurred or partly flat grey, without an error; make or copy the picture again</source>
-        <translation>the picture&apos;s data ends early, after %1 bytes (the file was cut short, as by a full disk or an interrupted copy): the quiz shows it blurred or partly flat grey, without an error; make or copy the picture again</translation>
+    <message numerus="yes">
+        <source>the picture&apos;s data ends early, after %n bytes (the file was cut short, as by a full disk or an interrupted copy): the quiz shows it blurred or partly flat grey, without an error; make or copy the picture again</source>
+        <translation>
+            <numerusform>the picture&apos;s data ends early, after %n byte (the file was cut short, as by a full disk or an interrupted copy): the quiz shows it blurred or partly flat grey, without an error; make or copy the picture again</numerusform>
+            <numerusform>the picture&apos;s data ends early, after %n bytes (the file was cut short, as by a full disk or an interrupted copy): the quiz shows it blurred or partly flat grey, without an error; make or copy the picture again</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the picture&apos;s data ends early, after %n bytes (the file was cut short, as by a full disk or an interrupted copy): the quiz shows its lower %1% flat grey, without an error; make or copy the picture again</source>
+        <translation>
+            <numerusform>the picture&apos;s data ends early, after %n byte (the file was cut short, as by a full disk or an interrupted copy): the quiz shows its lower %1% flat grey, without an error; make or copy the picture again</numerusform>
+            <numerusform>the picture&apos;s data ends early, after %n bytes (the file was cut short, as by a full disk or an interrupted copy): the quiz shows its lower %1% flat grey, without an error; make or copy the picture again</numerusform>
+        </translation>
     </message>
     <message>
-        <source>the picture&apos;s data ends early, after %1 bytes (the file was cut short, as by a full disk or an interrupted copy): the quiz shows its lower %2% flat grey, without an error; make or copy the picture again</source>
-        <translation>the picture&apos;s data ends early, after %1 bytes (the file was cut short, as by a full disk or an interrupted copy): the quiz shows its lower %2% flat grey, without an error; make or copy the picture again</translation>
+        <source>the file ends without the 2 bytes of the end marker that closes a JPEG picture, as a file cut short by a full disk or an interrupted copy does: the picture&apos;s data is all there and the quiz shows it whole; copy or save the picture again so that it ends as it should</source>
+        <translation>the file ends without the 2 bytes of the end marker that closes a JPEG picture, as a file cut short by a full disk or an interrupted copy does: the picture&apos;s data is all there and the quiz shows it whole; copy or save the picture again so that it ends as it should</translation>
     </message>
     <message>
         <source>it is a %1 picture, not a JPEG: the quiz cannot show it and shows the error box %2; save it as JPEG</source>
@@ -185,9 +195,12 @@
         <source>typing %1 is the shortcut of this answer and of %2</source>
         <translation>typing %1 is the shortcut of this answer and of %2</translation>
     </message>
-    <message>
-        <source>the answer is %1 pixels wide in the button&apos;s font; the button shows %2, so the pupil sees it cut at both ends: %3</source>
-        <translation>the answer is %1 pixels wide in the button&apos;s font; the button shows %2, so the pupil sees it cut at both ends: %3</translation>
+    <message numerus="yes">
+        <source>the answer is %n pixels wide in the button&apos;s font; the button shows %1, so the pupil sees it cut at both ends: %2</source>
+        <translation>
+            <numerusform>the answer is %n pixel wide in the button&apos;s font; the button shows %1, so the pupil sees it cut at both ends: %2</numerusform>
+            <numerusform>the answer is %n pixels wide in the button&apos;s font; the button shows %1, so the pupil sees it cut at both ends: %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>there is no folder %1/Ris: a quiz folder holds its questions and pictures in Ris</source>
@@ -458,7 +471,7 @@ describe  writes a text file (default FOLDER/questions-described.txt) with each 
     <message numerus="yes">
         <source>and %n more errors</source>
         <translation>
-            <numerusform>and %n more errors</numerusform>
+            <numerusform>and %n more error</numerusform>
             <numerusform>and %n more errors</numerusform>
         </translation>
     </message>
@@ -528,9 +541,16 @@ describe  writes a text file (default FOLDER/questions-described.txt) with each 
         <source>the file has %1 MB; the largest photo file taken has %2 MB</source>
         <translation>the file has %1 MB; the largest photo file taken has %2 MB</translation>
     </message>
+    <message numerus="yes">
+        <source>the photo is %1 × %n pixels; the largest that the quiz shows is %2 × %3: make it smaller</source>
+        <translation>
+            <numerusform>the photo is %1 × %n pixels; the largest that the quiz shows is %2 × %3: make it smaller</numerusform>
+            <numerusform>the photo is %1 × %n pixels; the largest that the quiz shows is %2 × %3: make it smaller</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>the photo is %1 × %2 pixels; the largest that the quiz shows is %3 × %4: make it smaller</source>
-        <translation>the photo is %1 × %2 pixels; the largest that the quiz shows is %3 × %4: make it smaller</translation>
+        <source>the photo %1 is cut short (its data ends early, as after a full disk or an interrupted copy): the question&apos;s picture shows the missing part of it flat grey; copy the photo again</source>
+        <translation>the photo %1 is cut short (its data ends early, as after a full disk or an interrupted copy): the question&apos;s picture shows the missing part of it flat grey; copy the photo again</translation>
     </message>
     <message>
         <source>its text does not fit the picture even at the smallest legible size (%1 pixels); shorten it</source>
@@ -547,7 +567,7 @@ describe  writes a text file (default FOLDER/questions-described.txt) with each 
     <message numerus="yes">
         <source>this question has %n wrong answers; the quiz needs exactly four (lines &quot;- ...&quot;)</source>
         <translation>
-            <numerusform>this question has %n wrong answers; the quiz needs exactly four (lines &quot;- ...&quot;)</numerusform>
+            <numerusform>this question has %n wrong answer; the quiz needs exactly four (lines &quot;- ...&quot;)</numerusform>
             <numerusform>this question has %n wrong answers; the quiz needs exactly four (lines &quot;- ...&quot;)</numerusform>
         </translation>
     </message>
@@ -586,14 +606,14 @@ describe  writes a text file (default FOLDER/questions-described.txt) with each 
     <message numerus="yes">
         <source>this question has %n options; the quiz needs exactly five (one right, four wrong); add a fifth option, a wrong answer</source>
         <translation>
-            <numerusform>this question has %n options; the quiz needs exactly five (one right, four wrong); add a fifth option, a wrong answer</numerusform>
+            <numerusform>this question has %n option; the quiz needs exactly five (one right, four wrong); add a fifth option, a wrong answer</numerusform>
             <numerusform>this question has %n options; the quiz needs exactly five (one right, four wrong); add a fifth option, a wrong answer</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>this question has %n options; the quiz needs exactly five (one right, four wrong)</source>
         <translation>
-            <numerusform>this question has %n options; the quiz needs exactly five (one right, four wrong)</numerusform>
+            <numerusform>this question has %n option; the quiz needs exactly five (one right, four wrong)</numerusform>
             <numerusform>this question has %n options; the quiz needs exactly five (one right, four wrong)</numerusform>
         </translation>
     </message>
@@ -799,9 +819,12 @@ describe  writes a text file (default FOLDER/questions-described.txt) with each 
         <source>the picture name holds a NUL byte, which no file name can hold: %1</source>
         <translation>the picture name holds a NUL byte, which no file name can hold: %1</translation>
     </message>
-    <message>
-        <source>the picture name is %1 bytes long, longer than any file name can be: %2</source>
-        <translation>the picture name is %1 bytes long, longer than any file name can be: %2</translation>
+    <message numerus="yes">
+        <source>the picture name is %n bytes long, longer than any file name can be: %1</source>
+        <translation>
+            <numerusform>the picture name is %n byte long, longer than any file name can be: %1</numerusform>
+            <numerusform>the picture name is %n bytes long, longer than any file name can be: %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 is %2, not a file: %3</source>
@@ -823,9 +846,12 @@ describe  writes a text file (default FOLDER/questions-described.txt) with each 
         <source>%1 lies outside the quiz folder, at %2: the quiz shows it, but a copy of the folder (on a stick, on another computer) goes without it; put the picture into Ris</source>
         <translation>%1 lies outside the quiz folder, at %2: the quiz shows it, but a copy of the folder (on a stick, on another computer) goes without it; put the picture into Ris</translation>
     </message>
-    <message>
-        <source>the answer is %1 bytes long, far wider than the %2 pixels that the button shows, so the pupil sees it cut at both ends: %3</source>
-        <translation>the answer is %1 bytes long, far wider than the %2 pixels that the button shows, so the pupil sees it cut at both ends: %3</translation>
+    <message numerus="yes">
+        <source>the answer is %n bytes long, far wider than the %1 pixels that the button shows, so the pupil sees it cut at both ends: %2</source>
+        <translation>
+            <numerusform>the answer is %n byte long, far wider than the %1 pixels that the button shows, so the pupil sees it cut at both ends: %2</numerusform>
+            <numerusform>the answer is %n bytes long, far wider than the %1 pixels that the button shows, so the pupil sees it cut at both ends: %2</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -104,13 +104,25 @@
         <source>the first line must be the number of questions: the quiz stops at the start with the error box %1</source>
         <translation>первая строка должна быть количеством вопросов: викторина останавливается в самом начале с окном ошибки %1</translation>
     </message>
-    <message>
-        <source>the picture&apos;s data ends early, after %1 bytes (the file was cut short, as by a full disk or an interrupted copy): the quiz shows it blurred or partly flat grey, without an error; make or copy the picture again</source>
-        <translation>данные картинки заканчиваются слишком рано, после %1 байт (файл оборван, как бывает при переполненном диске или прерванном копировании): викторина показывает её размытой или частично сплошь серой, без всякой ошибки; создайте или скопируйте картинку заново</translation>
+    <message numerus="yes">
+        <source>the picture&apos;s data ends early, after %n bytes (the file was cut short, as by a full disk or an interrupted copy): the quiz shows it blurred or partly flat grey, without an error; make or copy the picture again</source>
+        <translation>
+            <numerusform>данные картинки заканчиваются слишком рано, после %n байта (файл оборван, как бывает при переполненном диске или прерванном копировании): викторина показывает её размытой или частично сплошь серой, без всякой ошибки; создайте или скопируйте картинку заново</numerusform>
+            <numerusform>данные картинки заканчиваются слишком рано, после %n байт (файл оборван, как бывает при переполненном диске или прерванном копировании): викторина показывает её размытой или частично сплошь серой, без всякой ошибки; создайте или скопируйте картинку заново</numerusform>
+            <numerusform>данные картинки заканчиваются слишком рано, после %n байт (файл оборван, как бывает при переполненном диске или прерванном копировании): викторина показывает её размытой или частично сплошь серой, без всякой ошибки; создайте или скопируйте картинку заново</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the picture&apos;s data ends early, after %n bytes (the file was cut short, as by a full disk or an interrupted copy): the quiz shows its lower %1% flat grey, without an error; make or copy the picture again</source>
+        <translation>
+            <numerusform>данные картинки заканчиваются слишком рано, после %n байта (файл оборван, как бывает при переполненном диске или прерванном копировании): викторина показывает нижние %1% её сплошь серыми, без всякой ошибки; создайте или скопируйте картинку заново</numerusform>
+            <numerusform>данные картинки заканчиваются слишком рано, после %n байт (файл оборван, как бывает при переполненном диске или прерванном копировании): викторина показывает нижние %1% её сплошь серыми, без всякой ошибки; создайте или скопируйте картинку заново</numerusform>
+            <numerusform>данные картинки заканчиваются слишком рано, после %n байт (файл оборван, как бывает при переполненном диске или прерванном копировании): викторина показывает нижние %1% её сплошь серыми, без всякой ошибки; создайте или скопируйте картинку заново</numerusform>
+        </translation>
     </message>
     <message>
-        <source>the picture&apos;s data ends early, after %1 bytes (the file was cut short, as by a full disk or an interrupted copy): the quiz shows its lower %2% flat grey, without an error; make or copy the picture again</source>
-        <translation>данные картинки заканчиваются слишком рано, после %1 байт (файл оборван, как бывает при переполненном диске или прерванном копировании): викторина показывает нижние %2% её сплошь серыми, без всякой ошибки; создайте или скопируйте картинку заново</translation>
+        <source>the file ends without the 2 bytes of the end marker that closes a JPEG picture, as a file cut short by a full disk or an interrupted copy does: the picture&apos;s data is all there and the quiz shows it whole; copy or save the picture again so that it ends as it should</source>
+        <translation>файл заканчивается без 2 байт маркера конца, которым завершается картинка JPEG, как бывает с файлом, оборванным из-за переполненного диска или прерванного копирования: данные картинки все на месте, и викторина показывает её целой; скопируйте или сохраните картинку заново, чтобы она заканчивалась как положено</translation>
     </message>
     <message>
         <source>it is a %1 picture, not a JPEG: the quiz cannot show it and shows the error box %2; save it as JPEG</source>
@@ -192,9 +204,13 @@
         <source>typing %1 is the shortcut of this answer and of %2</source>
         <translation>клавиша %1 выбирает и этот ответ, и %2</translation>
     </message>
-    <message>
-        <source>the answer is %1 pixels wide in the button&apos;s font; the button shows %2, so the pupil sees it cut at both ends: %3</source>
-        <translation>ответ шириной %1 пикселей шрифтом кнопки, а кнопка показывает %2, так что ученик увидит его обрезанным с обеих сторон: %3</translation>
+    <message numerus="yes">
+        <source>the answer is %n pixels wide in the button&apos;s font; the button shows %1, so the pupil sees it cut at both ends: %2</source>
+        <translation>
+            <numerusform>ответ шириной %n пиксель шрифтом кнопки, а кнопка показывает %1, так что ученик увидит его обрезанным с обеих сторон: %2</numerusform>
+            <numerusform>ответ шириной %n пикселя шрифтом кнопки, а кнопка показывает %1, так что ученик увидит его обрезанным с обеих сторон: %2</numerusform>
+            <numerusform>ответ шириной %n пикселей шрифтом кнопки, а кнопка показывает %1, так что ученик увидит его обрезанным с обеих сторон: %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>there is no folder %1/Ris: a quiz folder holds its questions and pictures in Ris</source>
@@ -546,9 +562,17 @@ describe  записывает текстовый файл (по умолчан�
         <source>the file has %1 MB; the largest photo file taken has %2 MB</source>
         <translation>файл занимает %1 МБ; самый большой принимаемый файл фото — %2 МБ</translation>
     </message>
+    <message numerus="yes">
+        <source>the photo is %1 × %n pixels; the largest that the quiz shows is %2 × %3: make it smaller</source>
+        <translation>
+            <numerusform>фото размером %1 × %n пиксель; самое большое, что показывает викторина, — %2 × %3: уменьшите его</numerusform>
+            <numerusform>фото размером %1 × %n пикселя; самое большое, что показывает викторина, — %2 × %3: уменьшите его</numerusform>
+            <numerusform>фото размером %1 × %n пикселей; самое большое, что показывает викторина, — %2 × %3: уменьшите его</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>the photo is %1 × %2 pixels; the largest that the quiz shows is %3 × %4: make it smaller</source>
-        <translation>фото размером %1 × %2 пикселей; самое большое, что показывает викторина, — %3 × %4: уменьшите его</translation>
+        <source>the photo %1 is cut short (its data ends early, as after a full disk or an interrupted copy): the question&apos;s picture shows the missing part of it flat grey; copy the photo again</source>
+        <translation>фото %1 оборвано (его данные заканчиваются слишком рано, как бывает после переполнения диска или прерванного копирования): на картинке вопроса недостающая часть фото будет сплошь серой; скопируйте фото заново</translation>
     </message>
     <message>
         <source>its text does not fit the picture even at the smallest legible size (%1 pixels); shorten it</source>
@@ -822,9 +846,13 @@ describe  записывает текстовый файл (по умолчан�
         <source>the picture name holds a NUL byte, which no file name can hold: %1</source>
         <translation>имя картинки содержит байт NUL, которого не может быть ни в одном имени файла: %1</translation>
     </message>
-    <message>
-        <source>the picture name is %1 bytes long, longer than any file name can be: %2</source>
-        <translation>имя картинки длиной %1 байт, длиннее, чем может быть имя любого файла: %2</translation>
+    <message numerus="yes">
+        <source>the picture name is %n bytes long, longer than any file name can be: %1</source>
+        <translation>
+            <numerusform>имя картинки длиной %n байт, длиннее, чем может быть имя любого файла: %1</numerusform>
+            <numerusform>имя картинки длиной %n байта, длиннее, чем может быть имя любого файла: %1</numerusform>
+            <numerusform>имя картинки длиной %n байт, длиннее, чем может быть имя любого файла: %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 is %2, not a file: %3</source>
@@ -846,9 +874,13 @@ describe  записывает текстовый файл (по умолчан�
         <source>%1 lies outside the quiz folder, at %2: the quiz shows it, but a copy of the folder (on a stick, on another computer) goes without it; put the picture into Ris</source>
         <translation>%1 лежит вне папки викторины, в %2: викторина показывает эту картинку, но копия папки (на флешке, на другом компьютере) окажется без неё; положите картинку в Ris</translation>
     </message>
-    <message>
-        <source>the answer is %1 bytes long, far wider than the %2 pixels that the button shows, so the pupil sees it cut at both ends: %3</source>
-        <translation>ответ длиной %1 байт, намного шире %2 пикселей, которые показывает кнопка, так что ученик видит его обрезанным с обеих сторон: %3</translation>
+    <message numerus="yes">
+        <source>the answer is %n bytes long, far wider than the %1 pixels that the button shows, so the pupil sees it cut at both ends: %2</source>
+        <translation>
+            <numerusform>ответ длиной %n байт, намного шире, чем показывает кнопка (%1 пикс.), так что ученик видит его обрезанным с обеих сторон: %2</numerusform>
+            <numerusform>ответ длиной %n байта, намного шире, чем показывает кнопка (%1 пикс.), так что ученик видит его обрезанным с обеих сторон: %2</numerusform>
+            <numerusform>ответ длиной %n байт, намного шире, чем показывает кнопка (%1 пикс.), так что ученик видит его обрезанным с обеих сторон: %2</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

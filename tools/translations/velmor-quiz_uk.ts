@@ -104,13 +104,25 @@
         <source>the first line must be the number of questions: the quiz stops at the start with the error box %1</source>
         <translation>перший рядок має бути кількістю питань: вікторина зупиняється на самому початку з вікном помилки %1</translation>
     </message>
-    <message>
-        <source>the picture&apos;s data ends early, after %1 bytes (the file was cut short, as by a full disk or an interrupted copy): the quiz shows it blurred or partly flat grey, without an error; make or copy the picture again</source>
-        <translation>дані малюнка закінчуються зарано, після %1 байтів (файл обірвано, як буває при переповненому диску чи перерваному копіюванні): вікторина показує його розмитим або частково суцільно сірим, без жодної помилки; створіть або скопіюйте малюнок ще раз</translation>
+    <message numerus="yes">
+        <source>the picture&apos;s data ends early, after %n bytes (the file was cut short, as by a full disk or an interrupted copy): the quiz shows it blurred or partly flat grey, without an error; make or copy the picture again</source>
+        <translation>
+            <numerusform>дані малюнка закінчуються зарано, після %n байта (файл обірвано, як буває при переповненому диску чи перерваному копіюванні): вікторина показує його розмитим або частково суцільно сірим, без жодної помилки; створіть або скопіюйте малюнок ще раз</numerusform>
+            <numerusform>дані малюнка закінчуються зарано, після %n байтів (файл обірвано, як буває при переповненому диску чи перерваному копіюванні): вікторина показує його розмитим або частково суцільно сірим, без жодної помилки; створіть або скопіюйте малюнок ще раз</numerusform>
+            <numerusform>дані малюнка закінчуються зарано, після %n байтів (файл обірвано, як буває при переповненому диску чи перерваному копіюванні): вікторина показує його розмитим або частково суцільно сірим, без жодної помилки; створіть або скопіюйте малюнок ще раз</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the picture&apos;s data ends early, after %n bytes (the file was cut short, as by a full disk or an interrupted copy): the quiz shows its lower %1% flat grey, without an error; make or copy the picture again</source>
+        <translation>
+            <numerusform>дані малюнка закінчуються зарано, після %n байта (файл обірвано, як буває при переповненому диску чи перерваному копіюванні): вікторина показує нижні %1% його суцільно сірими, без жодної помилки; створіть або скопіюйте малюнок ще раз</numerusform>
+            <numerusform>дані малюнка закінчуються зарано, після %n байтів (файл обірвано, як буває при переповненому диску чи перерваному копіюванні): вікторина показує нижні %1% його суцільно сірими, без жодної помилки; створіть або скопіюйте малюнок ще раз</numerusform>
+            <numerusform>дані малюнка закінчуються зарано, після %n байтів (файл обірвано, як буває при переповненому диску чи перерваному копіюванні): вікторина показує нижні %1% його суцільно сірими, без жодної помилки; створіть або скопіюйте малюнок ще раз</numerusform>
+        </translation>
     </message>
     <message>
-        <source>the picture&apos;s data ends early, after %1 bytes (the file was cut short, as by a full disk or an interrupted copy): the quiz shows its lower %2% flat grey, without an error; make or copy the picture again</source>
-        <translation>дані малюнка закінчуються зарано, після %1 байтів (файл обірвано, як буває при переповненому диску чи перерваному копіюванні): вікторина показує нижні %2% його суцільно сірими, без жодної помилки; створіть або скопіюйте малюнок ще раз</translation>
+        <source>the file ends without the 2 bytes of the end marker that closes a JPEG picture, as a file cut short by a full disk or an interrupted copy does: the picture&apos;s data is all there and the quiz shows it whole; copy or save the picture again so that it ends as it should</source>
+        <translation>файл закінчується без 2 байтів маркера кінця, що завершує малюнок JPEG, як буває з файлом, обірваним через переповнений диск чи перерване копіювання: дані малюнка всі на місці, і вікторина показує його цілим; скопіюйте або збережіть малюнок ще раз, щоб він закінчувався як слід</translation>
     </message>
     <message>
         <source>it is a %1 picture, not a JPEG: the quiz cannot show it and shows the error box %2; save it as JPEG</source>
@@ -192,9 +204,13 @@
         <source>typing %1 is the shortcut of this answer and of %2</source>
         <translation>клавіша %1 вибирає і цю відповідь, і %2</translation>
     </message>
-    <message>
-        <source>the answer is %1 pixels wide in the button&apos;s font; the button shows %2, so the pupil sees it cut at both ends: %3</source>
-        <translation>відповідь має ширину %1 пікселів шрифтом кнопки, а кнопка показує %2, тож учень побачить її обрізаною з обох боків: %3</translation>
+    <message numerus="yes">
+        <source>the answer is %n pixels wide in the button&apos;s font; the button shows %1, so the pupil sees it cut at both ends: %2</source>
+        <translation>
+            <numerusform>відповідь має ширину %n піксель шрифтом кнопки, а кнопка показує %1, тож учень побачить її обрізаною з обох боків: %2</numerusform>
+            <numerusform>відповідь має ширину %n пікселі шрифтом кнопки, а кнопка показує %1, тож учень побачить її обрізаною з обох боків: %2</numerusform>
+            <numerusform>відповідь має ширину %n пікселів шрифтом кнопки, а кнопка показує %1, тож учень побачить її обрізаною з обох боків: %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>there is no folder %1/Ris: a quiz folder holds its questions and pictures in Ris</source>
@@ -546,9 +562,17 @@ describe  записує текстовий файл (типово ТЕКА/ques
         <source>the file has %1 MB; the largest photo file taken has %2 MB</source>
         <translation>файл має %1 МБ; найбільший файл фото, який приймається, має %2 МБ</translation>
     </message>
+    <message numerus="yes">
+        <source>the photo is %1 × %n pixels; the largest that the quiz shows is %2 × %3: make it smaller</source>
+        <translation>
+            <numerusform>фото має %1 × %n піксель; найбільше, що показує вікторина, — %2 × %3: зменште його</numerusform>
+            <numerusform>фото має %1 × %n пікселі; найбільше, що показує вікторина, — %2 × %3: зменште його</numerusform>
+            <numerusform>фото має %1 × %n пікселів; найбільше, що показує вікторина, — %2 × %3: зменште його</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>the photo is %1 × %2 pixels; the largest that the quiz shows is %3 × %4: make it smaller</source>
-        <translation>фото має %1 × %2 пікселів; найбільше, що показує вікторина, — %3 × %4: зменште його</translation>
+        <source>the photo %1 is cut short (its data ends early, as after a full disk or an interrupted copy): the question&apos;s picture shows the missing part of it flat grey; copy the photo again</source>
+        <translation>фото %1 обірване (його дані закінчуються зарано, як буває після переповнення диска чи перерваного копіювання): на малюнку питання відсутня частина фото буде суцільно сірою; скопіюйте фото ще раз</translation>
     </message>
     <message>
         <source>its text does not fit the picture even at the smallest legible size (%1 pixels); shorten it</source>
@@ -822,9 +846,13 @@ describe  записує текстовий файл (типово ТЕКА/ques
         <source>the picture name holds a NUL byte, which no file name can hold: %1</source>
         <translation>назва малюнка містить байт NUL, якого не може бути в назві жодного файлу: %1</translation>
     </message>
-    <message>
-        <source>the picture name is %1 bytes long, longer than any file name can be: %2</source>
-        <translation>назва малюнка завдовжки %1 байтів, довша, ніж може бути назва будь-якого файлу: %2</translation>
+    <message numerus="yes">
+        <source>the picture name is %n bytes long, longer than any file name can be: %1</source>
+        <translation>
+            <numerusform>назва малюнка завдовжки %n байт, довша, ніж може бути назва будь-якого файлу: %1</numerusform>
+            <numerusform>назва малюнка завдовжки %n байти, довша, ніж може бути назва будь-якого файлу: %1</numerusform>
+            <numerusform>назва малюнка завдовжки %n байтів, довша, ніж може бути назва будь-якого файлу: %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 is %2, not a file: %3</source>
@@ -846,9 +874,13 @@ describe  записує текстовий файл (типово ТЕКА/ques
         <source>%1 lies outside the quiz folder, at %2: the quiz shows it, but a copy of the folder (on a stick, on another computer) goes without it; put the picture into Ris</source>
         <translation>%1 лежить поза текою вікторини, у %2: вікторина його показує, але копія теки (на флешці, на іншому комп’ютері) буде без нього; покладіть малюнок у Ris</translation>
     </message>
-    <message>
-        <source>the answer is %1 bytes long, far wider than the %2 pixels that the button shows, so the pupil sees it cut at both ends: %3</source>
-        <translation>відповідь завдовжки %1 байтів, значно ширша за %2 пікселів, які показує кнопка, тож учень бачить її обрізаною з обох боків: %3</translation>
+    <message numerus="yes">
+        <source>the answer is %n bytes long, far wider than the %1 pixels that the button shows, so the pupil sees it cut at both ends: %2</source>
+        <translation>
+            <numerusform>відповідь завдовжки %n байт, значно ширша, ніж показує кнопка (%1 пікс.), тож учень бачить її обрізаною з обох боків: %2</numerusform>
+            <numerusform>відповідь завдовжки %n байти, значно ширша, ніж показує кнопка (%1 пікс.), тож учень бачить її обрізаною з обох боків: %2</numerusform>
+            <numerusform>відповідь завдовжки %n байтів, значно ширша, ніж показує кнопка (%1 пікс.), тож учень бачить її обрізаною з обох боків: %2</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

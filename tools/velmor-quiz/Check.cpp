@@ -519,6 +519,7 @@ struct TPictureResult {
   std::optional<std::string> LoadError;  // the finding's text
   int Width = 0, Height = 0;
   std::optional<std::string> Cut;  // the finding's text when the data ends early
+  bool EndMarkerOnly = false;      // all its data is there, only the end marker is missing
   bool Rotated = false;
   std::string Rotation;
   bool HasQuestionText = false;
@@ -857,26 +858,36 @@ void TChecker::CheckCount(const TLine& countLine, bool bom) {
 
 // What the pupil sees of a picture whose data ends before its end marker, or nothing when the
 // picture is whole. The quiz draws such a picture without any error, its missing part grey.
-std::optional<std::string> CutShort(const TJPEGData& bytes) {
+std::optional<std::string> CutShort(const TJPEGData& bytes, bool& endMarkerOnly) {
   if (bytes.empty()) return std::nullopt;
   const auto end = FindJPEGEarlyEnd(bytes.data(), bytes.size());
   if (!end) return std::nullopt;
-  const QString read = QString::number(bytes.size());
+  endMarkerOnly = end->DataWhole;
+  if (end->DataWhole)
+    return QCoreApplication::translate("velmor-quiz",
+                                       "the file ends without the 2 bytes of the end marker that "
+                                       "closes a JPEG picture, as a file cut short by a full disk "
+                                       "or an interrupted copy does: the picture's data is all "
+                                       "there and the quiz shows it whole; copy or save the "
+                                       "picture again so that it ends as it should")
+        .toStdString();
+  const int read = static_cast<int>(bytes.size());
   if (end->Progressive || end->Height <= 0)
     return QCoreApplication::translate(
                "velmor-quiz",
-               "the picture's data ends early, after %1 bytes (the file was "
+               "the picture's data ends early, after %n bytes (the file was "
                "cut short, as by a full disk or an interrupted copy): the "
                "quiz shows it blurred or partly flat grey, without an "
-               "error; make or copy the picture again")
-        .arg(read)
+               "error; make or copy the picture again",
+               nullptr, read)
         .toStdString();
   return QCoreApplication::translate("velmor-quiz",
-                                     "the picture's data ends early, after %1 bytes (the file was "
+                                     "the picture's data ends early, after %n bytes (the file was "
                                      "cut short, as by a full disk or an interrupted copy): the "
-                                     "quiz shows its lower %2% flat grey, without an error; make "
-                                     "or copy the picture again")
-      .arg(read, QString::number(100 - 100 * end->Rows / end->Height))
+                                     "quiz shows its lower %1% flat grey, without an error; make "
+                                     "or copy the picture again",
+                                     nullptr, read)
+      .arg(QString::number(100 - 100 * end->Rows / end->Height))
       .toStdString();
 }
 
@@ -909,7 +920,7 @@ const TPictureResult& TChecker::Picture(const std::string& path) {
     result.Height = image.Height();
     result.HasQuestionText = !image.QuestionText().empty();
     result.Grey = FlatGrey(image.Pixels(kPictureWidth, kPictureHeight));
-    result.Cut = CutShort(image.Data());
+    result.Cut = CutShort(image.Data(), result.EndMarkerOnly);
   } catch (const Exception& error) {
     QByteArray bytes = bytesOf();
     QBuffer buffer(&bytes);
@@ -1033,9 +1044,10 @@ void TChecker::CheckPicture(int line, int question, const TLine& nameLine) {
     if (nameLine.Cut()) {
       Add(line, question, TSeverity::Error, "picture-missing",
           QCoreApplication::translate("velmor-quiz",
-                                      "the picture name is %1 bytes long, longer than any file "
-                                      "name can be: %2")
-              .arg(QString::number(nameLine.Length), NotShown())
+                                      "the picture name is %n bytes long, longer than any file "
+                                      "name can be: %1",
+                                      nullptr, int(nameLine.Length))
+              .arg(NotShown())
               .toStdString());
       return;
     }
@@ -1075,7 +1087,9 @@ void TChecker::CheckPicture(int line, int question, const TLine& nameLine) {
   }
   FShownBefore = true;
   if (picture.Cut)
-    Add(line, question, TSeverity::Error, "picture-cut", PathText(path) + ": " + *picture.Cut);
+    Add(line, question, picture.EndMarkerOnly ? TSeverity::Warning : TSeverity::Error,
+        picture.EndMarkerOnly ? "picture-end" : "picture-cut",
+        PathText(path) + ": " + *picture.Cut);
   else if (picture.Grey)
     Add(line, question, TSeverity::Warning, "picture-grey",
         QCoreApplication::translate("velmor-quiz",
@@ -1296,19 +1310,19 @@ std::vector<TAnswerFinding> TAnswerCheck::Findings(const std::vector<TAnswerText
       add(i, TSeverity::Error, "answer-too-wide",
           QCoreApplication::translate(
               "velmor-quiz",
-              "the answer is %1 bytes long, far wider than the %2 pixels that the button "
-              "shows, so the pupil sees it cut at both ends: %3")
-              .arg(QString::number(lines[i].Length), QString::number(FMetrics->VisibleWidth()),
-                   Q(Quoted(answer)))
+              "the answer is %n bytes long, far wider than the %1 pixels that the button "
+              "shows, so the pupil sees it cut at both ends: %2",
+              nullptr, int(lines[i].Length))
+              .arg(QString::number(FMetrics->VisibleWidth()), Q(Quoted(answer)))
               .toStdString());
     else
       add(i, TSeverity::Error, "answer-too-wide",
           QCoreApplication::translate(
               "velmor-quiz",
-              "the answer is %1 pixels wide in the button's font; the button "
-              "shows %2, so the pupil sees it cut at both ends: %3")
-              .arg(QString::number(width), QString::number(FMetrics->VisibleWidth()),
-                   Q(Quoted(answer)))
+              "the answer is %n pixels wide in the button's font; the button "
+              "shows %1, so the pupil sees it cut at both ends: %2",
+              nullptr, width)
+              .arg(QString::number(FMetrics->VisibleWidth()), Q(Quoted(answer)))
               .toStdString());
   }
   return findings;

@@ -19,6 +19,9 @@ struct TEndDecoder {
   std::jmp_buf Escape;
   bool Ended = false;
   int EndRow = 0;
+  // A Huffman decoder reads ahead of the bits it needs, and so runs dry while it decodes the
+  // last blocks that the data holds; it says JWRN_HIT_MARKER only when a block lacks bits.
+  bool BlocksMissing = false;
   bool MultipleScans = false;
   std::vector<JSAMPLE> Row;
 };
@@ -28,11 +31,29 @@ struct TEndDecoder {
 }
 
 // libjpeg says JWRN_JPEG_EOF when its source runs dry and then supplies an end marker itself.
+// An arithmetic decoder gives no word when it lacks data; the quiz's own decoder then leaves
+// grey everything from the row it was reading when the source ran dry, and so does this count.
 void Note(j_common_ptr Common, int Level) {
   auto* decoder = static_cast<TEndDecoder*>(Common->client_data);
-  if (Level >= 0 || Common->err->msg_code != JWRN_JPEG_EOF || decoder->Ended) return;
-  decoder->Ended = true;
-  decoder->EndRow = static_cast<int>(decoder->Info.output_scanline);
+  if (Level >= 0) return;
+  const int row = static_cast<int>(decoder->Info.output_scanline);
+  if (Common->err->msg_code == JWRN_JPEG_EOF && !decoder->Ended) {
+    decoder->Ended = true;
+    decoder->EndRow = row;
+  } else if (Common->err->msg_code == JWRN_HIT_MARKER && decoder->Ended &&
+             !decoder->BlocksMissing) {
+    decoder->BlocksMissing = true;
+    decoder->EndRow = row;
+  }
+}
+
+// Whether a progressive stream's scans gave every coefficient of every component in full.
+bool AllCoefficients(const jpeg_decompress_struct& Info) {
+  if (!Info.coef_bits) return false;
+  for (int c = 0; c < Info.num_components; ++c)
+    for (int k = 0; k < DCTSIZE2; ++k)
+      if (Info.coef_bits[c][k] != 0) return false;
+  return true;
 }
 
 void Quiet(j_common_ptr) {}
@@ -63,14 +84,19 @@ std::optional<TJPEGEarlyEnd> FindJPEGEarlyEnd(const unsigned char* Data, size_t 
   info.scale_denom = 8;
   info.dct_method = JDCT_IFAST;
   jpeg_start_decompress(&info);
+  // A stream of several scans is read whole by now.
+  const bool scansWhole =
+      !decoder->MultipleScans || (info.progressive_mode && AllCoefficients(info));
   decoder->Row.resize(static_cast<size_t>(info.output_width) * info.output_components);
   while (info.output_scanline < info.output_height) {
     JSAMPROW rows[] = {decoder->Row.data()};
     jpeg_read_scanlines(&info, rows, 1);
   }
   jpeg_finish_decompress(&info);
-  const TJPEGEarlyEnd end{decoder->EndRow, static_cast<int>(info.output_height),
-                          decoder->MultipleScans};
+  const int height = static_cast<int>(info.output_height);
+  const bool whole = !info.arith_code && !decoder->BlocksMissing && scansWhole;
+  const TJPEGEarlyEnd end{whole ? height : decoder->EndRow, height, whole,
+                          decoder->MultipleScans && !whole};
   jpeg_destroy_decompress(&info);
   if (!decoder->Ended) return std::nullopt;
   return end;

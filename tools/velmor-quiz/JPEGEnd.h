@@ -11,6 +11,9 @@
 struct TJPEGEarlyEnd {
   int Rows = 0;
   int Height = 0;
+  // Every block was decoded from the data (Rows is Height): only what follows it, the end
+  // marker, is missing.
+  bool DataWhole = false;
   // The picture comes in several scans (progressive, or sequential with a scan for each
   // component), which the decoder reads whole before its first row: no row tells where the data
   // ended.

@@ -7,9 +7,10 @@
 
 bool InstallToolTranslation(QCoreApplication& Application, const QLocale& Locale) {
   static QTranslator* translator = nullptr;
-  // The English translation holds the texts as the code has them; without it the code's own
-  // texts are shown, byte for byte the same, so there is no fallback to load.
-  return ReplaceTranslation(Application, translator, Locale, "velmor-quiz", nullptr);
+  // Any other language reads the English texts, whose counted forms ("1 more error", "2 more
+  // errors") come from the English translation.
+  return ReplaceTranslation(Application, translator, Locale, "velmor-quiz",
+                            ":/translations/velmor-quiz_en.qm");
 }
 
 bool ReplaceTranslation(QCoreApplication& Application, QTranslator*& Translator,
