@@ -109,6 +109,8 @@ private slots:
   void apostropheNeedsSubstitute();
   void photoTurnedUpright();
   void photoThatIsAPipe();
+  void photoCutShort_data();
+  void photoCutShort();
   void tooLongQuestionIsAnError();
   void readsAiken_data();
   void readsAiken();
@@ -213,6 +215,41 @@ void TestQuizToolMake::photoThatIsAPipe() {
                                                             "picture")),
            qPrintable(Describe(run)));
 #endif
+}
+
+void TestQuizToolMake::photoCutShort_data() {
+  QTest::addColumn<int>("cutOff");  // bytes cut off the end of the photo's file
+  QTest::addColumn<bool>("warned");
+  QTest::newRow("whole") << 0 << false;
+  // All of its data is there: the question's picture shows it whole.
+  QTest::newRow("without its end marker") << 2 << false;
+  QTest::newRow("cut in its data") << 400 << true;
+}
+
+// A photo whose data ends early is drawn with its missing part grey, and make says so, naming
+// the photo, as a warning: the quiz is made.
+void TestQuizToolMake::photoCutShort() {
+  QFETCH(int, cutOff);
+  QFETCH(bool, warned);
+  QImage stored(160, 120, QImage::Format_RGB32);
+  for (int y = 0; y < stored.height(); ++y)
+    for (int x = 0; x < stored.width(); ++x) stored.setPixel(x, y, qRgb(x, y, 200));
+  const TJpegBytes jpeg = EncodeJpeg(stored, {});
+  QTemporaryDir dir;
+  const QString photo = dir.filePath("photos/photo.jpg");
+  QVERIFY(WriteFileBytes(photo, std::string(jpeg.begin(), jpeg.end() - cutOff)));
+  QVERIFY(WriteText(dir.filePath("quiz.txt"),
+                    "? Що на фото?\npicture: photos/photo.jpg\n+ a\n- b\n- c\n- d\n- e\n"));
+  const TToolRun run = RunQuizTool({"make", dir.filePath("quiz.txt"), dir.filePath("quiz")});
+  QVERIFY2(run.Status == 0 && QFileInfo::exists(dir.filePath("quiz/Ris/uk01.jpg")),
+           qPrintable(Describe(run)));
+  const QString warning = dir.filePath("quiz.txt") + ":2:10: question 1: warning: the photo " +
+                          QDir::toNativeSeparators(photo) +
+                          " is cut short (its data ends early, as after a full disk or an "
+                          "interrupted copy): the question's picture shows the missing part of "
+                          "it flat grey; copy the photo again [photo-cut]\n";
+  QVERIFY2(run.Out.contains(warning) == warned, qPrintable(Describe(run)));
+  QVERIFY2(!run.Out.contains("[photo-cut]") || warned, qPrintable(Describe(run)));
 }
 
 void TestQuizToolMake::tooLongQuestionIsAnError() {

@@ -78,8 +78,10 @@ void TQuestionPreview::ShowQuestion(const TSourceQuestion& Question, const QStri
   QImage photo;
   if (Question.Picture.Line != 0) {
     std::string why;
+    // A photo cut short is among the findings; the preview shows it as the question will.
+    bool cutShort = false;
     photo = LoadPhoto(QDir(SourceFolder).filePath(Question.Picture.Text),
-                      std::max(kQuestionWidth, kQuestionHeight), why);
+                      std::max(kQuestionWidth, kQuestionHeight), why, cutShort);
     if (photo.isNull()) FProblem = QString::fromStdString(why);
   }
   QString why;

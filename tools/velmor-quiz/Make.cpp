@@ -155,7 +155,7 @@ private:
   }
   std::optional<QString> ReadSource(int& status);
   std::string Encode(const TSourceText& text);
-  QImage Photo(const TSourceText& picture);
+  QImage Photo(const TSourceText& picture, int question);
   void CheckText(const TSourceQuestion& question);
   void Prepare(const TSource& source);
   int PrepareTarget();
@@ -273,17 +273,34 @@ void TMaker::CheckText(const TSourceQuestion& question) {
   }
 }
 
-QImage TMaker::Photo(const TSourceText& picture) {
+QImage TMaker::Photo(const TSourceText& picture, int question) {
   if (picture.Line == 0) return QImage();
   const QString path = QDir(FSourceFolder).filePath(picture.Text);
   std::string why;
+  bool cutShort = false;
   // The photo is never drawn larger than the picture.
-  const QImage image = LoadPhoto(path, std::max(kQuestionWidth, kQuestionHeight), why);
+  const QImage image = LoadPhoto(path, std::max(kQuestionWidth, kQuestionHeight), why, cutShort);
   if (image.isNull())
     Error(picture.Line, picture.Column,
           QCoreApplication::translate("velmor-quiz", "cannot read the picture %1: %2")
               .arg(QDir::toNativeSeparators(path), Q(why))
               .toStdString());
+  if (image.isNull() || !cutShort) return image;
+  // The question is made all the same, as the teacher may want it: the photo's missing part
+  // is drawn flat grey, as the quiz shows a cut picture.
+  const std::string text =
+      QCoreApplication::translate("velmor-quiz",
+                                  "the photo %1 is cut short (its data ends early, as after a "
+                                  "full disk or an interrupted copy): the question's picture "
+                                  "shows the missing part of it flat grey; copy the photo again")
+          .arg(QDir::toNativeSeparators(path))
+          .toStdString();
+  if (FCheckOnly)
+    FWarnings.push_back({picture.Line, picture.Column, text + " [photo-cut]", question});
+  else
+    FOut << FindingLine(Where(picture.Line, picture.Column), question, TSeverity::Warning, text,
+                        "photo-cut")
+         << "\n";
   return image;
 }
 
@@ -475,7 +492,7 @@ int TMaker::PrepareTarget() {
 int TMaker::Draw(const TSource& source) {
   for (size_t q = 0; q < source.Questions.size(); ++q) {
     const TSourceQuestion& question = source.Questions[q];
-    const QImage photo = Photo(question.Picture);
+    const QImage photo = Photo(question.Picture, int(q) + 1);
     if (question.Picture.Line != 0 && photo.isNull()) continue;
     QString why;
     const std::optional<QImage> picture = RenderQuestion(question.Text, photo, why);

@@ -2,6 +2,7 @@
 #include "Photo.h"
 
 #include "Files.h"
+#include "JPEGEnd.h"
 #include "platform/Exceptions.h"
 #include "platform/JPEGImage.h"
 #include "platform/PlainFile.h"
@@ -27,9 +28,15 @@ QImage Oriented(QImage Image, QImageIOHandler::Transformations Turn) {
 }
 
 QImage LoadJPEG(const QByteArray& Bytes, int MinSide, QImageIOHandler::Transformations Turn,
-                std::string& Why) {
+                std::string& Why, bool& CutShort) {
   try {
     const auto* data = reinterpret_cast<const unsigned char*>(Bytes.constData());
+    // A whole stream ends with its end marker; only one that does not is read to its end a
+    // second time to find where its data ends.
+    if (!Bytes.endsWith("\xFF\xD9")) {
+      const auto end = FindJPEGEarlyEnd(data, static_cast<size_t>(Bytes.size()));
+      CutShort = end && !end->DataWhole;
+    }
     return Oriented(DecodeJPEG(data, static_cast<size_t>(Bytes.size()), MinSide, MinSide), Turn);
   } catch (const Exception& failure) {
     Why = Win1251ToUnicode(failure.Message()).toStdString();
@@ -39,7 +46,8 @@ QImage LoadJPEG(const QByteArray& Bytes, int MinSide, QImageIOHandler::Transform
 
 }  // namespace
 
-QImage LoadPhoto(const QString& Path, int MinSide, std::string& Why) {
+QImage LoadPhoto(const QString& Path, int MinSide, std::string& Why, bool& CutShort) {
+  CutShort = false;
   // The photo is read once, through an opener that never waits on a pipe in its place; Qt's
   // reader looks at those bytes, never at the file by its name.
   long long fileSize = 0;
@@ -64,17 +72,17 @@ QImage LoadPhoto(const QString& Path, int MinSide, std::string& Why) {
   const QSize size = reader.size();
   if (size.isValid() && static_cast<long long>(size.width()) * size.height() > kPhotoMaxPixels) {
     Why = QCoreApplication::translate("velmor-quiz",
-                                      "the photo is %1 × %2 pixels; the largest that the quiz "
-                                      "shows is %3 × %4: make it smaller")
+                                      "the photo is %1 × %n pixels; the largest that the quiz "
+                                      "shows is %2 × %3: make it smaller",
+                                      nullptr, size.height())
               .arg(size.width())
-              .arg(size.height())
               .arg(16384)
               .arg(12288)
               .toStdString();
     return QImage();
   }
   const QImageIOHandler::Transformations turn = reader.transformation();
-  if (reader.format() == "jpeg") return LoadJPEG(*bytes, MinSide, turn, Why);
+  if (reader.format() == "jpeg") return LoadJPEG(*bytes, MinSide, turn, Why, CutShort);
 
   // Qt refuses pictures above its allocation limit; a photo of the largest size allowed, in
   // the widest format Qt decodes to (8 bytes a pixel), must still read.
