@@ -157,6 +157,32 @@ private slots:
     QCOMPARE(run.Out, expected);
   }
 
+  // The errors past the 50 shown are counted in the language's own forms; a language without
+  // a translation of its own (C) counts in English's.
+  void errorsLeft_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("errors");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("uk, 2 more") << "uk_UA.UTF-8" << 52 << "velmor-quiz: і ще 2 помилки";
+    QTest::newRow("ru, 5 more") << "ru_RU.UTF-8" << 55 << "velmor-quiz: и ещё 5 ошибок";
+    QTest::newRow("C, 1 more") << "C" << 51 << "velmor-quiz: and 1 more error";
+  }
+
+  void errorsLeft() {
+    QFETCH(QString, locale);
+    QFETCH(int, errors);
+    QFETCH(QString, last);
+    QTemporaryDir dir;
+    QFile source(dir.filePath("many.txt"));
+    QVERIFY(source.open(QIODevice::WriteOnly));
+    // Each question of three wrong answers is one error.
+    source.write(QByteArray("? Q\n+ a\n- b\n- c\n- d\n").repeated(errors));
+    source.close();
+    const TToolRun run = RunIn(dir.path(), locale, {"make", "many.txt", "made"});
+    QCOMPARE(run.Status, 1);
+    QCOMPARE(run.Err.split('\n', Qt::SkipEmptyParts).last(), last);
+  }
+
   // A usage error comes before any command runs; its text and the usage after it are
   // translated too.
   void usage_data() {
