@@ -174,6 +174,18 @@ void TestQuizToolCheck::findings_data() {
       << TFiles{{uk, "1\r\nq1\r\n" + kKyiv + "\r\nab\x98\r\n" + kOdesa + "\r\n" + kKharkiv +
                          "\r\n" + kDnipro + "\r\n"}}
       << TExpectedList{{uk, 4, "undefined-byte"}} << "column 3";
+  // 10 blocks whose 50 answers each hold a byte 0x98: the first 10 lines are listed, the other
+  // 40 summed up at the 11th (line 15).
+  QTest::newRow("byte 0x98 in 50 lines")
+      << TFiles{{uk, "10\r\n" +
+                         Block("q1", {"a\x98", "b\x98", "c\x98", "d\x98", "e\x98"}).repeated(10)}}
+      << TExpectedList{{uk, 3, "undefined-byte"},  {uk, 4, "undefined-byte"},
+                       {uk, 5, "undefined-byte"},  {uk, 6, "undefined-byte"},
+                       {uk, 7, "undefined-byte"},  {uk, 9, "undefined-byte"},
+                       {uk, 10, "undefined-byte"}, {uk, 11, "undefined-byte"},
+                       {uk, 12, "undefined-byte"}, {uk, 13, "undefined-byte"},
+                       {uk, 15, "undefined-byte"}}
+      << "Ris/vopruk.txt:15: error: byte 0x98 in 40 more lines, from this one on, is no character";
   QTest::newRow("count with a trailing blank")
       << TFiles{{uk, "1 \r\n" + CleanBlock()}} << TExpectedList{{uk, 1, "count"}}
       << "'1 ' is not a valid integer value.";
@@ -191,6 +203,20 @@ void TestQuizToolCheck::findings_data() {
                                  << TExpectedList{} << "";
   QTest::newRow("256 questions") << TFiles{{uk, "256\r\n" + CleanBlock().repeated(256)}}
                                  << TExpectedList{{uk, 1, "too-many-questions"}} << "256 questions";
+  // Blocks after the 255th are counted but not checked: the quiz never shows them. Block 255's
+  // missing picture is found (at line 2 + 6 × 254), block 280's repeated answer and block 300's
+  // missing picture and short block are not.
+  QTest::newRow("300 questions, the last 45 not checked")
+      << TFiles{{uk, "300\r\n" + CleanBlock().repeated(254) + CleanBlock("q255") +
+                         CleanBlock().repeated(24) + Block("q1", {kKyiv, kKyiv, "a", "b", "c"}) +
+                         CleanBlock().repeated(19) + Block("q300", {kKyiv, kLviv})}}
+      << TExpectedList{{uk, 1526, "picture-missing"}, {uk, 1, "too-many-questions"}}
+      << "Ris/vopruk.txt:1532: note: the 45 questions from here on, after the 255th, are not "
+         "checked";
+  QTest::newRow("256 questions, the last not checked")
+      << TFiles{{uk, "256\r\n" + CleanBlock().repeated(256)}}
+      << TExpectedList{{uk, 1, "too-many-questions"}}
+      << "Ris/vopruk.txt:1532: note: the 1 question from here on, after the 255th, is not checked";
   QTest::newRow("count 257 is 1 to the quiz")
       << TFiles{{uk, "257\r\n" + CleanBlock()}} << TExpectedList{} << "count 257";
   QTest::newRow("count 258 is 2 to the quiz")

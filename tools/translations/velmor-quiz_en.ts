@@ -35,6 +35,34 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>the %n question from here on, after the 255th, is not checked: the quiz never shows more than 255</source>
+        <translation>
+            <numerusform>the %n question from here on, after the 255th, is not checked: the quiz never shows more than 255</numerusform>
+            <numerusform>the %n questions from here on, after the 255th, are not checked: the quiz never shows more than 255</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the %n questions from here on, after the 255th, are not checked: the quiz never shows more than 255</source>
+        <translation>
+            <numerusform>the %n question from here on, after the 255th, is not checked: the quiz never shows more than 255</numerusform>
+            <numerusform>the %n questions from here on, after the 255th, are not checked: the quiz never shows more than 255</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>byte 0x98 in %n more line, from this one on, is no character in Windows-1251: the button shows a placeholder for it</source>
+        <translation>
+            <numerusform>byte 0x98 in %n more line, from this one on, is no character in Windows-1251: the button shows a placeholder for it</numerusform>
+            <numerusform>byte 0x98 in %n more lines, from this one on, is no character in Windows-1251: the button shows a placeholder for it</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>byte 0x98 in %n more lines, from this one on, is no character in Windows-1251: the button shows a placeholder for it</source>
+        <translation>
+            <numerusform>byte 0x98 in %n more line, from this one on, is no character in Windows-1251: the button shows a placeholder for it</numerusform>
+            <numerusform>byte 0x98 in %n more lines, from this one on, is no character in Windows-1251: the button shows a placeholder for it</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>the file ends after %n answer of this question: the quiz shows empty answers for the missing ones</source>
         <translation>
             <numerusform>the file ends after %n answer of this question: the quiz shows empty answers for the missing ones</numerusform>

@@ -37,6 +37,38 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>the %n question from here on, after the 255th, is not checked: the quiz never shows more than 255</source>
+        <translation>
+            <numerusform>%n вопрос отсюда, после 255-го, не проверен: викторина никогда не показывает больше 255</numerusform>
+            <numerusform>%n вопроса отсюда, после 255-го, не проверены: викторина никогда не показывает больше 255</numerusform>
+            <numerusform>%n вопросов отсюда, после 255-го, не проверено: викторина никогда не показывает больше 255</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the %n questions from here on, after the 255th, are not checked: the quiz never shows more than 255</source>
+        <translation>
+            <numerusform>%n вопрос отсюда, после 255-го, не проверен: викторина никогда не показывает больше 255</numerusform>
+            <numerusform>%n вопроса отсюда, после 255-го, не проверены: викторина никогда не показывает больше 255</numerusform>
+            <numerusform>%n вопросов отсюда, после 255-го, не проверено: викторина никогда не показывает больше 255</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>byte 0x98 in %n more line, from this one on, is no character in Windows-1251: the button shows a placeholder for it</source>
+        <translation>
+            <numerusform>байт 0x98 ещё в %n строке, начиная с этой, не является символом Windows-1251: кнопка показывает вместо него заполнитель</numerusform>
+            <numerusform>байт 0x98 ещё в %n строках, начиная с этой, не является символом Windows-1251: кнопка показывает вместо него заполнитель</numerusform>
+            <numerusform>байт 0x98 ещё в %n строках, начиная с этой, не является символом Windows-1251: кнопка показывает вместо него заполнитель</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>byte 0x98 in %n more lines, from this one on, is no character in Windows-1251: the button shows a placeholder for it</source>
+        <translation>
+            <numerusform>байт 0x98 ещё в %n строке, начиная с этой, не является символом Windows-1251: кнопка показывает вместо него заполнитель</numerusform>
+            <numerusform>байт 0x98 ещё в %n строках, начиная с этой, не является символом Windows-1251: кнопка показывает вместо него заполнитель</numerusform>
+            <numerusform>байт 0x98 ещё в %n строках, начиная с этой, не является символом Windows-1251: кнопка показывает вместо него заполнитель</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>the file ends after %n answer of this question: the quiz shows empty answers for the missing ones</source>
         <translation>
             <numerusform>файл заканчивается после %n ответа этого вопроса: вместо недостающих викторина покажет пустые ответы</numerusform>

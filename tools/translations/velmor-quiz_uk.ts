@@ -37,6 +37,38 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>the %n question from here on, after the 255th, is not checked: the quiz never shows more than 255</source>
+        <translation>
+            <numerusform>%n питання звідси, після 255-го, не перевірено: вікторина ніколи не показує більше ніж 255</numerusform>
+            <numerusform>%n питання звідси, після 255-го, не перевірено: вікторина ніколи не показує більше ніж 255</numerusform>
+            <numerusform>%n питань звідси, після 255-го, не перевірено: вікторина ніколи не показує більше ніж 255</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the %n questions from here on, after the 255th, are not checked: the quiz never shows more than 255</source>
+        <translation>
+            <numerusform>%n питання звідси, після 255-го, не перевірено: вікторина ніколи не показує більше ніж 255</numerusform>
+            <numerusform>%n питання звідси, після 255-го, не перевірено: вікторина ніколи не показує більше ніж 255</numerusform>
+            <numerusform>%n питань звідси, після 255-го, не перевірено: вікторина ніколи не показує більше ніж 255</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>byte 0x98 in %n more line, from this one on, is no character in Windows-1251: the button shows a placeholder for it</source>
+        <translation>
+            <numerusform>байт 0x98 ще в %n рядку, починаючи з цього, не є символом Windows-1251: кнопка показує замість нього заповнювач</numerusform>
+            <numerusform>байт 0x98 ще в %n рядках, починаючи з цього, не є символом Windows-1251: кнопка показує замість нього заповнювач</numerusform>
+            <numerusform>байт 0x98 ще в %n рядках, починаючи з цього, не є символом Windows-1251: кнопка показує замість нього заповнювач</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>byte 0x98 in %n more lines, from this one on, is no character in Windows-1251: the button shows a placeholder for it</source>
+        <translation>
+            <numerusform>байт 0x98 ще в %n рядку, починаючи з цього, не є символом Windows-1251: кнопка показує замість нього заповнювач</numerusform>
+            <numerusform>байт 0x98 ще в %n рядках, починаючи з цього, не є символом Windows-1251: кнопка показує замість нього заповнювач</numerusform>
+            <numerusform>байт 0x98 ще в %n рядках, починаючи з цього, не є символом Windows-1251: кнопка показує замість нього заповнювач</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>the file ends after %n answer of this question: the quiz shows empty answers for the missing ones</source>
         <translation>
             <numerusform>файл закінчується після %n відповіді цього питання: замість відсутніх вікторина покаже порожні відповіді</numerusform>

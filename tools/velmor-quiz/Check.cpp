@@ -46,6 +46,11 @@ constexpr int kPictureWidth = 227;
 constexpr int kPictureHeight = 209;
 // Proportions further than this from the area's are worth a warning: the stretch shows.
 constexpr double kProportionTolerance = 1.10;
+// The quiz keeps its count of questions in 8 bits: it never shows more than this many, and the
+// blocks after them are only counted.
+constexpr int kShownQuestions = 255;
+// Of the lines holding a byte 0x98, the first this many are reported each, the rest in one sum.
+constexpr int kListedUndefined = 10;
 
 struct TLanguage {
   const char* File;
@@ -383,7 +388,8 @@ public:
     FRead = FReading;
     line = TLine();
     std::optional<QCryptographicHash> digest;
-    std::optional<TFoldedDigest> folded;
+    // On the heap, made only for a long answer: its buffer is too large to clear at every line.
+    std::unique_ptr<TFoldedDigest> folded;
     std::optional<TCountForm> count;
     if (role == TLineRole::Count) count.emplace();
     bool textEnded = false;
@@ -398,7 +404,7 @@ public:
       if (role == TLineRole::Answer && !digest && size > room) {
         // The answer outgrows what is kept: from here on it is known by its digests.
         digest.emplace(QCryptographicHash::Md5);
-        folded.emplace();
+        folded = std::make_unique<TFoldedDigest>();
         digest->addData(QByteArrayView(line.Text.data(), qsizetype(line.Text.size())));
         folded->Add(line.Text.data(), line.Text.size());
       }
@@ -450,6 +456,26 @@ public:
     }
     if (count) line.CountForm = count->Form();
     return true;
+  }
+
+  // Reads the next line at little cost when it lies whole in the chunk read and is plain ASCII
+  // (which tells the encoding checks nothing), telling only whether the quiz's text of it is
+  // empty; false, having read nothing, when the line is for Next.
+  bool NextPlain(bool& empty) {
+    bool text = false, ended = false;
+    for (size_t i = FPos; i < FSize; ++i) {
+      const unsigned char c = static_cast<unsigned char>(FBuffer[i]);
+      if (c == '\n') {
+        FPos = i + 1;
+        FReading = ++FRead;
+        empty = !text;
+        return true;
+      }
+      if (c >= 0x80) return false;
+      if (c == 0x1A) ended = true;
+      text |= !ended && c != '\r';
+    }
+    return false;
   }
 
   // Whether the bytes read so far are UTF-8 text, which Windows-1251 text practically never is.
@@ -542,9 +568,11 @@ private:
       (severity == TSeverity::Error ? summary.Errors : summary.Warnings)++;
   }
   // The findings of the file's encoding, put before its others (from firstFinding on): a
-  // UTF-8 file (the first line with a byte above 127 shown), or else every byte 0x98.
+  // UTF-8 file (the first line with a byte above 127 shown), or else the bytes 0x98: one finding
+  // for each of the first lines holding one (UNDEFINED), one for the rest of UNDEFINEDLINES.
   void CheckEncoding(size_t firstFinding, bool bom, bool utf8, int wideLine, std::string wideText,
-                     bool wideCut, const std::vector<std::pair<int, size_t>>& undefined);
+                     bool wideCut, const std::vector<std::pair<int, size_t>>& undefined,
+                     int undefinedLines);
   void CheckCount(const TLine& countLine, bool bom);
   void CheckPicture(int line, int question, const TLine& name);
   void CheckAnswers(int firstLine, int question, const std::vector<TLine>& answers);
@@ -637,15 +665,43 @@ void TChecker::CheckFile(const TLanguage& language) {
   int wideLine = 0;
   std::string wideText;
   bool wideCut = false;
-  // The bytes 0x98, line and column, for the finding of a Windows-1251 file.
+  // The first bytes 0x98, line and column, and the number of lines holding one, for the
+  // findings of a Windows-1251 file; one more than are listed, for the line where the rest begin.
   std::vector<std::pair<int, size_t>> undefined;
+  int undefinedLines = 0;
+  // The first line of the first block that the quiz never shows.
+  int firstUnshown = 0;
   const auto note = [&](const TLine& raw, int number) {
     if (raw.Wide && wideLine == 0) {
       wideLine = number;
       wideText = raw.Raw;
       wideCut = raw.RawCut;
     }
-    if (raw.Undefined != std::string::npos) undefined.push_back({number, raw.Undefined});
+    if (raw.Undefined == std::string::npos) return;
+    if (undefined.size() <= size_t(kListedUndefined)) undefined.push_back({number, raw.Undefined});
+    ++undefinedLines;
+  };
+  // Counts the blocks from here to the file's end, the first LEFT lines still in one begun, as
+  // the quiz would read them: a block begins at a line that is not empty and takes 5 more.
+  const auto countBlocks = [&](int left) {
+    int blocks = 0;
+    TLine rest;
+    for (;;) {
+      bool empty;
+      if (!reader.NextPlain(empty)) {
+        if (!reader.Next(rest, TLineRole::Skip)) break;
+        note(rest, line + 1);
+        empty = rest.Length == 0;
+      }
+      ++line;
+      if (left > 0) {
+        --left;
+      } else if (!empty) {
+        ++blocks;
+        left = 5;
+      }
+    }
+    return blocks;
   };
   FShownBefore = false;
   try {
@@ -660,13 +716,7 @@ void TChecker::CheckFile(const TLanguage& language) {
       note(name, nameLine);
       if (name.Length == 0) {
         // The quiz ends here; what follows is never read. Count the blocks that it holds.
-        TLine rest;
-        while (reader.Next(rest, TLineRole::Skip)) {
-          note(rest, ++line);
-          if (rest.Length == 0) continue;
-          ++unread;
-          for (int k = 0; k < 5 && reader.Next(rest, TLineRole::Skip); ++k) note(rest, ++line);
-        }
+        unread = countBlocks(0);
         if (unread > 0)
           Add(nameLine, question + 1, TSeverity::Error, "empty-line",
               (unread == 1
@@ -686,6 +736,12 @@ void TChecker::CheckFile(const TLanguage& language) {
         break;
       }
       ++question;
+      if (question > kShownQuestions) {
+        // The quiz never shows this block or any after it, so they are only counted.
+        firstUnshown = nameLine;
+        question += countBlocks(5);
+        break;
+      }
       std::vector<TLine> answers;
       for (int k = 0; k < 5; ++k) {
         TLine answer;
@@ -720,7 +776,22 @@ void TChecker::CheckFile(const TLanguage& language) {
             .arg(Q(BoxText(error)))
             .toStdString());
   }
-  CheckEncoding(firstFinding, bom, reader.Utf8(), wideLine, wideText, wideCut, undefined);
+  if (question > kShownQuestions) {
+    const int unshown = question - kShownQuestions;
+    Add(firstUnshown, 0, TSeverity::Note, "not-checked",
+        (unshown == 1
+             ? QCoreApplication::translate("velmor-quiz",
+                                           "the %n question from here on, after the 255th, is not "
+                                           "checked: the quiz never shows more than 255",
+                                           nullptr, unshown)
+             : QCoreApplication::translate("velmor-quiz",
+                                           "the %n questions from here on, after the 255th, are "
+                                           "not checked: the quiz never shows more than 255",
+                                           nullptr, unshown))
+            .toStdString());
+  }
+  CheckEncoding(firstFinding, bom, reader.Utf8(), wideLine, wideText, wideCut, undefined,
+                undefinedLines);
   summary.Questions = question;
 
   if (summary.CountValid && summary.Questions > 255) {
@@ -771,7 +842,8 @@ void TChecker::CheckFile(const TLanguage& language) {
 
 void TChecker::CheckEncoding(size_t firstFinding, bool bom, bool utf8, int wideLine,
                              std::string wideText, bool wideCut,
-                             const std::vector<std::pair<int, size_t>>& undefined) {
+                             const std::vector<std::pair<int, size_t>>& undefined,
+                             int undefinedLines) {
   if (!bom && utf8 && !FAnswerWidths.empty()) {
     // Widths mean nothing for text that the quiz reads in another encoding than it was
     // written in.
@@ -803,13 +875,28 @@ void TChecker::CheckEncoding(size_t firstFinding, bool bom, bool utf8, int wideL
             .arg(QString::fromStdString(wideText).left(40), Q(Quoted(wideText)))
             .toStdString());
   } else {
-    for (const auto& [number, column] : undefined)
-      Add(number, 0, TSeverity::Error, "undefined-byte",
+    for (size_t i = 0; i < std::min(undefined.size(), size_t(kListedUndefined)); ++i)
+      Add(undefined[i].first, 0, TSeverity::Error, "undefined-byte",
           QCoreApplication::translate("velmor-quiz",
                                       "byte 0x98 at column %1 is no character in Windows-1251: the "
                                       "button shows a placeholder for it")
-              .arg(column + 1)
+              .arg(undefined[i].second + 1)
               .toStdString());
+    if (undefinedLines > kListedUndefined) {
+      const int more = undefinedLines - kListedUndefined;
+      Add(undefined[kListedUndefined].first, 0, TSeverity::Error, "undefined-byte",
+          (more == 1 ? QCoreApplication::translate("velmor-quiz",
+                                                   "byte 0x98 in %n more line, from this one on, "
+                                                   "is no character in Windows-1251: the button "
+                                                   "shows a placeholder for it",
+                                                   nullptr, more)
+                     : QCoreApplication::translate("velmor-quiz",
+                                                   "byte 0x98 in %n more lines, from this one on, "
+                                                   "is no character in Windows-1251: the button "
+                                                   "shows a placeholder for it",
+                                                   nullptr, more))
+              .toStdString());
+    }
   }
   const size_t moved = FReport.Findings.size() - std::min(before, FReport.Findings.size());
   std::rotate(FReport.Findings.begin() + static_cast<std::ptrdiff_t>(firstFinding),
