@@ -217,6 +217,23 @@ void TestQuizToolCheck::findings_data() {
       << TFiles{{uk, "256\r\n" + CleanBlock().repeated(256)}}
       << TExpectedList{{uk, 1, "too-many-questions"}}
       << "Ris/vopruk.txt:1532: note: the 1 question from here on, after the 255th, is not checked";
+  // The encoding checks still take the blocks that are only counted: 45 lines with a byte 0x98
+  // in blocks 256 to 300 (the first at line 3 + 6 × 255, the 11th 60 lines on), and a file
+  // that is plain ASCII up to its last block's UTF-8 "Київ" (at line 3 + 6 × 299).
+  QTest::newRow("byte 0x98 in 45 blocks not checked")
+      << TFiles{{uk, "300\r\n" + CleanBlock().repeated(255) +
+                         Block("q1", {"a\x98", "b", "c", "d", "e"}).repeated(45)}}
+      << TExpectedList{{uk, 1533, "undefined-byte"}, {uk, 1539, "undefined-byte"},
+                       {uk, 1545, "undefined-byte"}, {uk, 1551, "undefined-byte"},
+                       {uk, 1557, "undefined-byte"}, {uk, 1563, "undefined-byte"},
+                       {uk, 1569, "undefined-byte"}, {uk, 1575, "undefined-byte"},
+                       {uk, 1581, "undefined-byte"}, {uk, 1587, "undefined-byte"},
+                       {uk, 1593, "undefined-byte"}, {uk, 1, "too-many-questions"}}
+      << "Ris/vopruk.txt:1593: error: byte 0x98 in 35 more lines";
+  QTest::newRow("UTF-8 only in a block not checked")
+      << TFiles{{uk, "300\r\n" + Block("q1", {"a", "b", "c", "d", "e"}).repeated(299) +
+                         Block("q1", {"\xD0\x9A\xD0\xB8\xD1\x97\xD0\xB2", "b", "c", "d", "e"})}}
+      << TExpectedList{{uk, 1797, "utf8"}, {uk, 1, "too-many-questions"}} << "РљРёС—РІ";
   QTest::newRow("count 257 is 1 to the quiz")
       << TFiles{{uk, "257\r\n" + CleanBlock()}} << TExpectedList{} << "count 257";
   QTest::newRow("count 258 is 2 to the quiz")

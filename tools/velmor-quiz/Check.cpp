@@ -458,20 +458,31 @@ public:
     return true;
   }
 
-  // Reads the next line at little cost when it lies whole in the chunk read and is plain ASCII
-  // (which tells the encoding checks nothing), telling only whether the quiz's text of it is
-  // empty; false, having read nothing, when the line is for Next.
-  bool NextPlain(bool& empty) {
-    bool text = false, ended = false;
+  // Reads the next line at little cost when it lies whole in the chunk read, telling only
+  // whether the quiz's text of it is empty and whether it holds a byte 0x98; false, having read
+  // nothing, when the line is for Next: when it is not whole, or when the caller needs it in
+  // full, as the first to hold a byte above 127 (until WIDEKNOWN) or one of the first to hold a
+  // byte 0x98 (until UNDEFINEDKNOWN).
+  bool NextPlain(bool& empty, bool& undefined, bool wideKnown, bool undefinedKnown) {
+    bool text = false, ended = false, above = false;
+    undefined = false;
     for (size_t i = FPos; i < FSize; ++i) {
       const unsigned char c = static_cast<unsigned char>(FBuffer[i]);
       if (c == '\n') {
+        if (above) {
+          FUtf8.Add(reinterpret_cast<const unsigned char*>(FBuffer.data()) + FPos, i - FPos);
+          FUtf8.EndLine();
+        }
         FPos = i + 1;
         FReading = ++FRead;
         empty = !text;
         return true;
       }
-      if (c >= 0x80) return false;
+      if (c >= 0x80) {
+        if (!wideKnown || (c == 0x98 && !undefinedKnown)) return false;
+        above = true;
+        undefined |= c == 0x98;
+      }
       if (c == 0x1A) ended = true;
       text |= !ended && c != '\r';
     }
@@ -687,8 +698,11 @@ void TChecker::CheckFile(const TLanguage& language) {
     int blocks = 0;
     TLine rest;
     for (;;) {
-      bool empty;
-      if (!reader.NextPlain(empty)) {
+      bool empty, undefinedByte;
+      if (reader.NextPlain(empty, undefinedByte, wideLine != 0,
+                           undefined.size() > size_t(kListedUndefined))) {
+        undefinedLines += undefinedByte;
+      } else {
         if (!reader.Next(rest, TLineRole::Skip)) break;
         note(rest, line + 1);
         empty = rest.Length == 0;
