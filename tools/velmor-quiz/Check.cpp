@@ -29,6 +29,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -49,6 +50,9 @@ constexpr double kProportionTolerance = 1.10;
 // The quiz keeps its count of questions in 8 bits: it never shows more than this many, and the
 // blocks after them are only counted.
 constexpr int kShownQuestions = 255;
+// Blocks and lines of a kind are counted up to this, which the question count and the reports'
+// texts still hold; a file of more (gigabytes of them) is reported with this many.
+constexpr int kMostCounted = std::numeric_limits<int>::max() - kShownQuestions - 1;
 // Of the lines holding a byte 0x98, the first this many are reported each, the rest in one sum.
 constexpr int kListedUndefined = 10;
 
@@ -492,7 +496,7 @@ public:
   // Whether the bytes read so far are UTF-8 text, which Windows-1251 text practically never is.
   bool Utf8() const { return FUtf8.Utf8(); }
   // The number of the line being read, or last read, from 1.
-  int Reading() const { return FReading; }
+  TLineNumber Reading() const { return FReading; }
 
 private:
   static constexpr size_t kChunk = 64 * 1024;
@@ -525,7 +529,7 @@ private:
   size_t FPos = 0, FSize = 0;
   bool FEnd = false;
   TUtf8Scan FUtf8;
-  int FRead = 0, FReading = 0;
+  TLineNumber FRead = 0, FReading = 0;
 };
 
 std::string RightTrimmed(const std::string& text) {
@@ -572,7 +576,7 @@ public:
   void CheckLanguages();
 
 private:
-  void Add(int line, int question, TSeverity severity, const char* kind, std::string text) {
+  void Add(TLineNumber line, int question, TSeverity severity, const char* kind, std::string text) {
     FReport.Findings.push_back({FFile, line, question, severity, kind, std::move(text)});
     TFileSummary& summary = FReport.Files.back();
     if (severity != TSeverity::Note)
@@ -581,12 +585,13 @@ private:
   // The findings of the file's encoding, put before its others (from firstFinding on): a
   // UTF-8 file (the first line with a byte above 127 shown), or else the bytes 0x98: one finding
   // for each of the first lines holding one (UNDEFINED), one for the rest of UNDEFINEDLINES.
-  void CheckEncoding(size_t firstFinding, bool bom, bool utf8, int wideLine, std::string wideText,
-                     bool wideCut, const std::vector<std::pair<int, size_t>>& undefined,
+  void CheckEncoding(size_t firstFinding, bool bom, bool utf8, TLineNumber wideLine,
+                     std::string wideText, bool wideCut,
+                     const std::vector<std::pair<TLineNumber, size_t>>& undefined,
                      int undefinedLines);
   void CheckCount(const TLine& countLine, bool bom);
-  void CheckPicture(int line, int question, const TLine& name);
-  void CheckAnswers(int firstLine, int question, const std::vector<TLine>& answers);
+  void CheckPicture(TLineNumber line, int question, const TLine& name);
+  void CheckAnswers(TLineNumber firstLine, int question, const std::vector<TLine>& answers);
   const TPictureResult& Picture(const std::string& path);
   // The text of a finding about a picture the quiz does not find: what it shows instead.
   QString NotShown() const;
@@ -668,21 +673,21 @@ void TChecker::CheckFile(const TLanguage& language) {
   const size_t firstFinding = FReport.Findings.size();
   FAnswerWidths.clear();
 
-  int line = 1;
+  TLineNumber line = 1;
   int question = 0;
   int unread = 0;
   bool bom = false;
   // The first line holding a byte above 127, for the finding of a UTF-8 file.
-  int wideLine = 0;
+  TLineNumber wideLine = 0;
   std::string wideText;
   bool wideCut = false;
   // The first bytes 0x98, line and column, and the number of lines holding one, for the
   // findings of a Windows-1251 file; one more than are listed, for the line where the rest begin.
-  std::vector<std::pair<int, size_t>> undefined;
+  std::vector<std::pair<TLineNumber, size_t>> undefined;
   int undefinedLines = 0;
   // The first line of the first block that the quiz never shows.
-  int firstUnshown = 0;
-  const auto note = [&](const TLine& raw, int number) {
+  TLineNumber firstUnshown = 0;
+  const auto note = [&](const TLine& raw, TLineNumber number) {
     if (raw.Wide && wideLine == 0) {
       wideLine = number;
       wideText = raw.Raw;
@@ -690,7 +695,7 @@ void TChecker::CheckFile(const TLanguage& language) {
     }
     if (raw.Undefined == std::string::npos) return;
     if (undefined.size() <= size_t(kListedUndefined)) undefined.push_back({number, raw.Undefined});
-    ++undefinedLines;
+    if (undefinedLines < kMostCounted) ++undefinedLines;
   };
   // Counts the blocks from here to the file's end, the first LEFT lines still in one begun, as
   // the quiz would read them: a block begins at a line that is not empty and takes 5 more.
@@ -701,7 +706,7 @@ void TChecker::CheckFile(const TLanguage& language) {
       bool empty, undefinedByte;
       if (reader.NextPlain(empty, undefinedByte, wideLine != 0,
                            undefined.size() > size_t(kListedUndefined))) {
-        undefinedLines += undefinedByte;
+        if (undefinedLines < kMostCounted) undefinedLines += undefinedByte;
       } else {
         if (!reader.Next(rest, TLineRole::Skip)) break;
         note(rest, line + 1);
@@ -711,7 +716,7 @@ void TChecker::CheckFile(const TLanguage& language) {
       if (left > 0) {
         --left;
       } else if (!empty) {
-        ++blocks;
+        if (blocks < kMostCounted) ++blocks;
         left = 5;
       }
     }
@@ -726,7 +731,7 @@ void TChecker::CheckFile(const TLanguage& language) {
 
     TLine name;
     while (reader.Next(name, TLineRole::Name)) {
-      const int nameLine = ++line;
+      const TLineNumber nameLine = ++line;
       note(name, nameLine);
       if (name.Length == 0) {
         // The quiz ends here; what follows is never read. Count the blocks that it holds.
@@ -854,9 +859,9 @@ void TChecker::CheckFile(const TLanguage& language) {
   }
 }
 
-void TChecker::CheckEncoding(size_t firstFinding, bool bom, bool utf8, int wideLine,
+void TChecker::CheckEncoding(size_t firstFinding, bool bom, bool utf8, TLineNumber wideLine,
                              std::string wideText, bool wideCut,
-                             const std::vector<std::pair<int, size_t>>& undefined,
+                             const std::vector<std::pair<TLineNumber, size_t>>& undefined,
                              int undefinedLines) {
   if (!bom && utf8 && !FAnswerWidths.empty()) {
     // Widths mean nothing for text that the quiz reads in another encoding than it was
@@ -1119,7 +1124,7 @@ QString TChecker::NotShown() const {
                    "the quiz's title picture above this question's answers");
 }
 
-void TChecker::CheckPicture(int line, int question, const TLine& nameLine) {
+void TChecker::CheckPicture(TLineNumber line, int question, const TLine& nameLine) {
   const std::string& name = nameLine.Text;
   if (nameLine.Last == ' ' || name.front() == ' ')
     Add(line, question, TSeverity::Warning, "picture-name-blanks",
@@ -1237,14 +1242,16 @@ void TChecker::CheckPicture(int line, int question, const TLine& nameLine) {
   }
 }
 
-void TChecker::CheckAnswers(int firstLine, int question, const std::vector<TLine>& answers) {
+void TChecker::CheckAnswers(TLineNumber firstLine, int question,
+                            const std::vector<TLine>& answers) {
   std::vector<TAnswerText> texts;
   for (const TLine& answer : answers)
     texts.push_back({answer.Text, answer.Length, answer.Digest.toStdString(),
                      answer.FoldedDigest.toStdString()});
   for (const TAnswerFinding& f : FAnswers.Findings(texts)) {
     if (f.Kind == "answer-too-wide") FAnswerWidths.push_back(FReport.Findings.size());
-    Add(firstLine + static_cast<int>(f.Index), question, f.Severity, f.Kind.c_str(), f.Text);
+    Add(firstLine + static_cast<TLineNumber>(f.Index), question, f.Severity, f.Kind.c_str(),
+        f.Text);
   }
 }
 

@@ -16,10 +16,14 @@
 // A note tells of something the pupil never sees; it counts neither as an error nor a warning.
 enum class TSeverity { Warning, Error, Note };
 
+// A line's number in a question file, from 1: a file of more than 2^31 lines (a few gigabytes of
+// empty lines) is still counted right.
+using TLineNumber = int64_t;
+
 struct TFinding {
-  std::string File;  // relative to the quiz folder, "Ris/vopruk.txt"
-  int Line = 0;      // 1-based; 0 when the finding is about the whole file
-  int Question = 0;  // 1-based question block; 0 when outside any block
+  std::string File;      // relative to the quiz folder, "Ris/vopruk.txt"
+  TLineNumber Line = 0;  // 1-based; 0 when the finding is about the whole file
+  int Question = 0;      // 1-based question block; 0 when outside any block
   TSeverity Severity = TSeverity::Error;
   std::string Kind;  // short stable name, printed in brackets at the end
   std::string Text;  // UTF-8
