@@ -315,13 +315,6 @@ int TFolder::Remove(const QString& Name) const {
   return DeleteFileW(Wide(path).c_str()) ? 0 : static_cast<int>(GetLastError());
 }
 
-int TFolder::Empty() const {
-  int error = 0;
-  for (const QString& name : Names())
-    if (const int e = Remove(name); e != 0 && error == 0) error = e;
-  return error;
-}
-
 bool TFolder::IsAt(const TFolder& Parent, const QString& Name) const {
   return QDir::cleanPath(Parent.FPath + "/" + Name) == FPath;
 }
@@ -489,13 +482,6 @@ int TFolder::Remove(const QString& Name) const {
   return ::unlinkat(FHandle, name.constData(), 0) == 0 || errno == ENOENT ? 0 : errno;
 }
 
-int TFolder::Empty() const {
-  int error = 0;
-  for (const QString& name : Names())
-    if (const int e = Remove(name); e != 0 && error == 0) error = e;
-  return error;
-}
-
 bool TFolder::IsAt(const TFolder& Parent, const QString& Name) const {
   struct stat there, own;
   return ::fstatat(Parent.FHandle, Name8(Name).constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
@@ -554,6 +540,13 @@ std::string TFolder::Unsafe(const QString& Shown) const {
 }
 
 #endif
+
+int TFolder::Empty() const {
+  int error = 0;
+  for (const QString& name : Names())
+    if (const int e = Remove(name); e != 0 && error == 0) error = e;
+  return error;
+}
 
 std::optional<TFinding> RestoreKeptQuiz(const TFolder& Folder, const QString& Shown) {
   if (Folder.Kind(kKeptQuizName) != TFolder::TKind::Folder ||
