@@ -21,24 +21,10 @@
         <translation>the quiz cannot open the file and shows the error box %1</translation>
     </message>
     <message numerus="yes">
-        <source>an empty line where a picture name belongs: the quiz ends here and never reads the %n question below; remove the empty line</source>
-        <translation>
-            <numerusform>an empty line where a picture name belongs: the quiz ends here and never reads the %n question below; remove the empty line</numerusform>
-            <numerusform>an empty line where a picture name belongs: the quiz ends here and never reads the %n question below; remove the empty line</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>an empty line where a picture name belongs: the quiz ends here and never reads the %n questions below; remove the empty line</source>
         <translation>
+            <numerusform>an empty line where a picture name belongs: the quiz ends here and never reads the %n question below; remove the empty line</numerusform>
             <numerusform>an empty line where a picture name belongs: the quiz ends here and never reads the %n questions below; remove the empty line</numerusform>
-            <numerusform>an empty line where a picture name belongs: the quiz ends here and never reads the %n questions below; remove the empty line</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the %n question from here on, after the 255th, is not checked: the quiz never shows more than 255</source>
-        <translation>
-            <numerusform>the %n question from here on, after the 255th, is not checked: the quiz never shows more than 255</numerusform>
-            <numerusform>the %n questions from here on, after the 255th, are not checked: the quiz never shows more than 255</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -49,13 +35,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>byte 0x98 in %n more line, from this one on, is no character in Windows-1251: the button shows a placeholder for it</source>
-        <translation>
-            <numerusform>byte 0x98 in %n more line, from this one on, is no character in Windows-1251: the button shows a placeholder for it</numerusform>
-            <numerusform>byte 0x98 in %n more lines, from this one on, is no character in Windows-1251: the button shows a placeholder for it</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>byte 0x98 in %n more lines, from this one on, is no character in Windows-1251: the button shows a placeholder for it</source>
         <translation>
             <numerusform>byte 0x98 in %n more line, from this one on, is no character in Windows-1251: the button shows a placeholder for it</numerusform>
@@ -63,16 +42,9 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>the file ends after %n answer of this question: the quiz shows empty answers for the missing ones</source>
-        <translation>
-            <numerusform>the file ends after %n answer of this question: the quiz shows empty answers for the missing ones</numerusform>
-            <numerusform>the file ends after %n answer of this question: the quiz shows empty answers for the missing ones</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>the file ends after %n answers of this question: the quiz shows empty answers for the missing ones</source>
         <translation>
-            <numerusform>the file ends after %n answers of this question: the quiz shows empty answers for the missing ones</numerusform>
+            <numerusform>the file ends after %n answer of this question: the quiz shows empty answers for the missing ones</numerusform>
             <numerusform>the file ends after %n answers of this question: the quiz shows empty answers for the missing ones</numerusform>
         </translation>
     </message>
@@ -239,44 +211,23 @@
         <translation>%1: missing</translation>
     </message>
     <message numerus="yes">
-        <source>%n question</source>
-        <translation>
-            <numerusform>%n question</numerusform>
-            <numerusform>%n question</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n questions</source>
         <translation>
+            <numerusform>%n question</numerusform>
             <numerusform>%n questions</numerusform>
-            <numerusform>%n questions</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n error</source>
-        <translation>
-            <numerusform>%n error</numerusform>
-            <numerusform>%n error</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n errors</source>
         <translation>
+            <numerusform>%n error</numerusform>
             <numerusform>%n errors</numerusform>
-            <numerusform>%n errors</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n warning</source>
-        <translation>
-            <numerusform>%n warning</numerusform>
-            <numerusform>%n warning</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n warnings</source>
         <translation>
-            <numerusform>%n warnings</numerusform>
+            <numerusform>%n warning</numerusform>
             <numerusform>%n warnings</numerusform>
         </translation>
     </message>
@@ -540,16 +491,9 @@ describe  writes a text file (default FOLDER/questions-described.txt) with each 
         <translation>cannot put the new folder in place of %1: %2</translation>
     </message>
     <message numerus="yes">
-        <source>%1: %n question, pictures %2.jpg to %3.jpg; checked, no errors</source>
-        <translation>
-            <numerusform>%1: %n question, pictures %2.jpg to %3.jpg; checked, no errors</numerusform>
-            <numerusform>%1: %n question, pictures %2.jpg to %3.jpg; checked, no errors</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%1: %n questions, pictures %2.jpg to %3.jpg; checked, no errors</source>
         <translation>
-            <numerusform>%1: %n questions, pictures %2.jpg to %3.jpg; checked, no errors</numerusform>
+            <numerusform>%1: %n question, pictures %2.jpg to %3.jpg; checked, no errors</numerusform>
             <numerusform>%1: %n questions, pictures %2.jpg to %3.jpg; checked, no errors</numerusform>
         </translation>
     </message>
@@ -706,16 +650,9 @@ describe  writes a text file (default FOLDER/questions-described.txt) with each 
         <translation>%1 exists already and may hold your corrections: remove it, or name another file with --output</translation>
     </message>
     <message numerus="yes">
-        <source>wrote %1: %n question, %2 with the text their picture carries, %3 read by OCR, %4 without text</source>
-        <translation>
-            <numerusform>wrote %1: %n question, %2 with the text their picture carries, %3 read by OCR, %4 without text</numerusform>
-            <numerusform>wrote %1: %n question, %2 with the text their picture carries, %3 read by OCR, %4 without text</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>wrote %1: %n questions, %2 with the text their picture carries, %3 read by OCR, %4 without text</source>
         <translation>
-            <numerusform>wrote %1: %n questions, %2 with the text their picture carries, %3 read by OCR, %4 without text</numerusform>
+            <numerusform>wrote %1: %n question, %2 with the text their picture carries, %3 read by OCR, %4 without text</numerusform>
             <numerusform>wrote %1: %n questions, %2 with the text their picture carries, %3 read by OCR, %4 without text</numerusform>
         </translation>
     </message>

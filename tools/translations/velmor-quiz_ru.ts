@@ -21,27 +21,11 @@
         <translation>викторина не может открыть файл и показывает окно ошибки %1</translation>
     </message>
     <message numerus="yes">
-        <source>an empty line where a picture name belongs: the quiz ends here and never reads the %n question below; remove the empty line</source>
-        <translation>
-            <numerusform>пустая строка там, где должно быть имя картинки: викторина заканчивается здесь и не прочтёт %n вопрос ниже; удалите пустую строку</numerusform>
-            <numerusform>пустая строка там, где должно быть имя картинки: викторина заканчивается здесь и не прочтёт %n вопроса ниже; удалите пустую строку</numerusform>
-            <numerusform>пустая строка там, где должно быть имя картинки: викторина заканчивается здесь и не прочтёт %n вопросов ниже; удалите пустую строку</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>an empty line where a picture name belongs: the quiz ends here and never reads the %n questions below; remove the empty line</source>
         <translation>
             <numerusform>пустая строка там, где должно быть имя картинки: викторина заканчивается здесь и не прочтёт %n вопрос ниже; удалите пустую строку</numerusform>
             <numerusform>пустая строка там, где должно быть имя картинки: викторина заканчивается здесь и не прочтёт %n вопроса ниже; удалите пустую строку</numerusform>
             <numerusform>пустая строка там, где должно быть имя картинки: викторина заканчивается здесь и не прочтёт %n вопросов ниже; удалите пустую строку</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the %n question from here on, after the 255th, is not checked: the quiz never shows more than 255</source>
-        <translation>
-            <numerusform>%n вопрос отсюда, после 255-го, не проверен: викторина никогда не показывает больше 255</numerusform>
-            <numerusform>%n вопроса отсюда, после 255-го, не проверены: викторина никогда не показывает больше 255</numerusform>
-            <numerusform>%n вопросов отсюда, после 255-го, не проверено: викторина никогда не показывает больше 255</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -53,27 +37,11 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>byte 0x98 in %n more line, from this one on, is no character in Windows-1251: the button shows a placeholder for it</source>
-        <translation>
-            <numerusform>байт 0x98 ещё в %n строке, начиная с этой, не является символом Windows-1251: кнопка показывает вместо него заполнитель</numerusform>
-            <numerusform>байт 0x98 ещё в %n строках, начиная с этой, не является символом Windows-1251: кнопка показывает вместо него заполнитель</numerusform>
-            <numerusform>байт 0x98 ещё в %n строках, начиная с этой, не является символом Windows-1251: кнопка показывает вместо него заполнитель</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>byte 0x98 in %n more lines, from this one on, is no character in Windows-1251: the button shows a placeholder for it</source>
         <translation>
             <numerusform>байт 0x98 ещё в %n строке, начиная с этой, не является символом Windows-1251: кнопка показывает вместо него заполнитель</numerusform>
             <numerusform>байт 0x98 ещё в %n строках, начиная с этой, не является символом Windows-1251: кнопка показывает вместо него заполнитель</numerusform>
             <numerusform>байт 0x98 ещё в %n строках, начиная с этой, не является символом Windows-1251: кнопка показывает вместо него заполнитель</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the file ends after %n answer of this question: the quiz shows empty answers for the missing ones</source>
-        <translation>
-            <numerusform>файл заканчивается после %n ответа этого вопроса: вместо недостающих викторина покажет пустые ответы</numerusform>
-            <numerusform>файл заканчивается после %n ответов этого вопроса: вместо недостающих викторина покажет пустые ответы</numerusform>
-            <numerusform>файл заканчивается после %n ответов этого вопроса: вместо недостающих викторина покажет пустые ответы</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -253,14 +221,6 @@
         <translation>%1: отсутствует</translation>
     </message>
     <message numerus="yes">
-        <source>%n question</source>
-        <translation>
-            <numerusform>%n вопрос</numerusform>
-            <numerusform>%n вопроса</numerusform>
-            <numerusform>%n вопросов</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n questions</source>
         <translation>
             <numerusform>%n вопрос</numerusform>
@@ -269,27 +229,11 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n error</source>
-        <translation>
-            <numerusform>%n ошибка</numerusform>
-            <numerusform>%n ошибки</numerusform>
-            <numerusform>%n ошибок</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n errors</source>
         <translation>
             <numerusform>%n ошибка</numerusform>
             <numerusform>%n ошибки</numerusform>
             <numerusform>%n ошибок</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n warning</source>
-        <translation>
-            <numerusform>%n предупреждение</numerusform>
-            <numerusform>%n предупреждения</numerusform>
-            <numerusform>%n предупреждений</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -563,14 +507,6 @@ describe  записывает текстовый файл (по умолчан�
         <translation>не удаётся поставить новую папку на место %1: %2</translation>
     </message>
     <message numerus="yes">
-        <source>%1: %n question, pictures %2.jpg to %3.jpg; checked, no errors</source>
-        <translation>
-            <numerusform>%1: %n вопрос, картинки с %2.jpg по %3.jpg; проверено, ошибок нет</numerusform>
-            <numerusform>%1: %n вопроса, картинки с %2.jpg по %3.jpg; проверено, ошибок нет</numerusform>
-            <numerusform>%1: %n вопросов, картинки с %2.jpg по %3.jpg; проверено, ошибок нет</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%1: %n questions, pictures %2.jpg to %3.jpg; checked, no errors</source>
         <translation>
             <numerusform>%1: %n вопрос, картинки с %2.jpg по %3.jpg; проверено, ошибок нет</numerusform>
@@ -733,14 +669,6 @@ describe  записывает текстовый файл (по умолчан�
     <message>
         <source>%1 exists already and may hold your corrections: remove it, or name another file with --output</source>
         <translation>%1 уже существует и может содержать ваши исправления: удалите его или укажите другой файл через --output</translation>
-    </message>
-    <message numerus="yes">
-        <source>wrote %1: %n question, %2 with the text their picture carries, %3 read by OCR, %4 without text</source>
-        <translation>
-            <numerusform>записан %1: %n вопрос; из них %2 с текстом, который содержит картинка, %3 распознано OCR, %4 без текста</numerusform>
-            <numerusform>записан %1: %n вопроса; из них %2 с текстом, который содержит картинка, %3 распознано OCR, %4 без текста</numerusform>
-            <numerusform>записан %1: %n вопросов; из них %2 с текстом, который содержит картинка, %3 распознано OCR, %4 без текста</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>wrote %1: %n questions, %2 with the text their picture carries, %3 read by OCR, %4 without text</source>

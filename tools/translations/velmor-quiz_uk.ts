@@ -21,27 +21,11 @@
         <translation>вікторина не може відкрити файл і показує вікно помилки %1</translation>
     </message>
     <message numerus="yes">
-        <source>an empty line where a picture name belongs: the quiz ends here and never reads the %n question below; remove the empty line</source>
-        <translation>
-            <numerusform>порожній рядок там, де має бути назва малюнка: вікторина закінчується тут і не прочитає %n питання нижче; видаліть порожній рядок</numerusform>
-            <numerusform>порожній рядок там, де має бути назва малюнка: вікторина закінчується тут і не прочитає %n питання нижче; видаліть порожній рядок</numerusform>
-            <numerusform>порожній рядок там, де має бути назва малюнка: вікторина закінчується тут і не прочитає %n питань нижче; видаліть порожній рядок</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>an empty line where a picture name belongs: the quiz ends here and never reads the %n questions below; remove the empty line</source>
         <translation>
             <numerusform>порожній рядок там, де має бути назва малюнка: вікторина закінчується тут і не прочитає %n питання нижче; видаліть порожній рядок</numerusform>
             <numerusform>порожній рядок там, де має бути назва малюнка: вікторина закінчується тут і не прочитає %n питання нижче; видаліть порожній рядок</numerusform>
             <numerusform>порожній рядок там, де має бути назва малюнка: вікторина закінчується тут і не прочитає %n питань нижче; видаліть порожній рядок</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the %n question from here on, after the 255th, is not checked: the quiz never shows more than 255</source>
-        <translation>
-            <numerusform>%n питання звідси, після 255-го, не перевірено: вікторина ніколи не показує більше ніж 255</numerusform>
-            <numerusform>%n питання звідси, після 255-го, не перевірено: вікторина ніколи не показує більше ніж 255</numerusform>
-            <numerusform>%n питань звідси, після 255-го, не перевірено: вікторина ніколи не показує більше ніж 255</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -53,27 +37,11 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>byte 0x98 in %n more line, from this one on, is no character in Windows-1251: the button shows a placeholder for it</source>
-        <translation>
-            <numerusform>байт 0x98 ще в %n рядку, починаючи з цього, не є символом Windows-1251: кнопка показує замість нього заповнювач</numerusform>
-            <numerusform>байт 0x98 ще в %n рядках, починаючи з цього, не є символом Windows-1251: кнопка показує замість нього заповнювач</numerusform>
-            <numerusform>байт 0x98 ще в %n рядках, починаючи з цього, не є символом Windows-1251: кнопка показує замість нього заповнювач</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>byte 0x98 in %n more lines, from this one on, is no character in Windows-1251: the button shows a placeholder for it</source>
         <translation>
             <numerusform>байт 0x98 ще в %n рядку, починаючи з цього, не є символом Windows-1251: кнопка показує замість нього заповнювач</numerusform>
             <numerusform>байт 0x98 ще в %n рядках, починаючи з цього, не є символом Windows-1251: кнопка показує замість нього заповнювач</numerusform>
             <numerusform>байт 0x98 ще в %n рядках, починаючи з цього, не є символом Windows-1251: кнопка показує замість нього заповнювач</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the file ends after %n answer of this question: the quiz shows empty answers for the missing ones</source>
-        <translation>
-            <numerusform>файл закінчується після %n відповіді цього питання: замість відсутніх вікторина покаже порожні відповіді</numerusform>
-            <numerusform>файл закінчується після %n відповідей цього питання: замість відсутніх вікторина покаже порожні відповіді</numerusform>
-            <numerusform>файл закінчується після %n відповідей цього питання: замість відсутніх вікторина покаже порожні відповіді</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -253,14 +221,6 @@
         <translation>%1: відсутній</translation>
     </message>
     <message numerus="yes">
-        <source>%n question</source>
-        <translation>
-            <numerusform>%n питання</numerusform>
-            <numerusform>%n питання</numerusform>
-            <numerusform>%n питань</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n questions</source>
         <translation>
             <numerusform>%n питання</numerusform>
@@ -269,27 +229,11 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n error</source>
-        <translation>
-            <numerusform>%n помилка</numerusform>
-            <numerusform>%n помилки</numerusform>
-            <numerusform>%n помилок</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n errors</source>
         <translation>
             <numerusform>%n помилка</numerusform>
             <numerusform>%n помилки</numerusform>
             <numerusform>%n помилок</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n warning</source>
-        <translation>
-            <numerusform>%n попередження</numerusform>
-            <numerusform>%n попередження</numerusform>
-            <numerusform>%n попереджень</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -563,14 +507,6 @@ describe  записує текстовий файл (типово ТЕКА/ques
         <translation>не вдається поставити нову теку на місце %1: %2</translation>
     </message>
     <message numerus="yes">
-        <source>%1: %n question, pictures %2.jpg to %3.jpg; checked, no errors</source>
-        <translation>
-            <numerusform>%1: %n питання, малюнки від %2.jpg до %3.jpg; перевірено, помилок немає</numerusform>
-            <numerusform>%1: %n питання, малюнки від %2.jpg до %3.jpg; перевірено, помилок немає</numerusform>
-            <numerusform>%1: %n питань, малюнки від %2.jpg до %3.jpg; перевірено, помилок немає</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%1: %n questions, pictures %2.jpg to %3.jpg; checked, no errors</source>
         <translation>
             <numerusform>%1: %n питання, малюнки від %2.jpg до %3.jpg; перевірено, помилок немає</numerusform>
@@ -733,14 +669,6 @@ describe  записує текстовий файл (типово ТЕКА/ques
     <message>
         <source>%1 exists already and may hold your corrections: remove it, or name another file with --output</source>
         <translation>%1 уже існує й може містити ваші виправлення: видаліть його або вкажіть інший файл через --output</translation>
-    </message>
-    <message numerus="yes">
-        <source>wrote %1: %n question, %2 with the text their picture carries, %3 read by OCR, %4 without text</source>
-        <translation>
-            <numerusform>записано %1: %n питання; з них %2 з текстом, який містить малюнок, %3 розпізнано OCR, %4 без тексту</numerusform>
-            <numerusform>записано %1: %n питання; з них %2 з текстом, який містить малюнок, %3 розпізнано OCR, %4 без тексту</numerusform>
-            <numerusform>записано %1: %n питань; з них %2 з текстом, який містить малюнок, %3 розпізнано OCR, %4 без тексту</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>wrote %1: %n questions, %2 with the text their picture carries, %3 read by OCR, %4 without text</source>

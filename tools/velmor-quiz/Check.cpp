@@ -738,19 +738,12 @@ void TChecker::CheckFile(const TLanguage& language) {
         unread = countBlocks(0);
         if (unread > 0)
           Add(nameLine, question + 1, TSeverity::Error, "empty-line",
-              (unread == 1
-                   ? QCoreApplication::translate("velmor-quiz",
-                                                 "an empty line where a picture name belongs: "
-                                                 "the quiz ends here and never reads the "
-                                                 "%n question below; remove the empty "
-                                                 "line",
-                                                 nullptr, unread)
-                   : QCoreApplication::translate("velmor-quiz",
-                                                 "an empty line where a picture name belongs: "
-                                                 "the quiz ends here and never reads the "
-                                                 "%n questions below; remove the empty "
-                                                 "line",
-                                                 nullptr, unread))
+              QCoreApplication::translate("velmor-quiz",
+                                          "an empty line where a picture name belongs: "
+                                          "the quiz ends here and never reads the "
+                                          "%n questions below; remove the empty "
+                                          "line",
+                                          nullptr, unread)
                   .toStdString());
         break;
       }
@@ -771,16 +764,10 @@ void TChecker::CheckFile(const TLanguage& language) {
       CheckPicture(nameLine, question, name);
       if (answers.size() < 5) {
         Add(line, question, TSeverity::Error, "short-block",
-            (answers.size() == 1
-                 ? QCoreApplication::translate(
-                       "velmor-quiz",
-                       "the file ends after %n answer of this question: the "
-                       "quiz shows empty answers for the missing ones",
-                       nullptr, int(answers.size()))
-                 : QCoreApplication::translate("velmor-quiz",
-                                               "the file ends after %n answers of this question: "
-                                               "the quiz shows empty answers for the missing ones",
-                                               nullptr, int(answers.size())))
+            QCoreApplication::translate("velmor-quiz",
+                                        "the file ends after %n answers of this question: "
+                                        "the quiz shows empty answers for the missing ones",
+                                        nullptr, int(answers.size()))
                 .toStdString());
       }
       CheckAnswers(nameLine + 1, question, answers);
@@ -798,15 +785,10 @@ void TChecker::CheckFile(const TLanguage& language) {
   if (question > kShownQuestions) {
     const int unshown = question - kShownQuestions;
     Add(firstUnshown, 0, TSeverity::Note, "not-checked",
-        (unshown == 1
-             ? QCoreApplication::translate("velmor-quiz",
-                                           "the %n question from here on, after the 255th, is not "
-                                           "checked: the quiz never shows more than 255",
-                                           nullptr, unshown)
-             : QCoreApplication::translate("velmor-quiz",
-                                           "the %n questions from here on, after the 255th, are "
-                                           "not checked: the quiz never shows more than 255",
-                                           nullptr, unshown))
+        QCoreApplication::translate("velmor-quiz",
+                                    "the %n questions from here on, after the 255th, are "
+                                    "not checked: the quiz never shows more than 255",
+                                    nullptr, unshown)
             .toStdString());
   }
   CheckEncoding(firstFinding, bom, reader.Utf8(), wideLine, wideText, wideCut, undefined,
@@ -904,16 +886,11 @@ void TChecker::CheckEncoding(size_t firstFinding, bool bom, bool utf8, TLineNumb
     if (undefinedLines > kListedUndefined) {
       const int more = undefinedLines - kListedUndefined;
       Add(undefined[kListedUndefined].first, 0, TSeverity::Error, "undefined-byte",
-          (more == 1 ? QCoreApplication::translate("velmor-quiz",
-                                                   "byte 0x98 in %n more line, from this one on, "
-                                                   "is no character in Windows-1251: the button "
-                                                   "shows a placeholder for it",
-                                                   nullptr, more)
-                     : QCoreApplication::translate("velmor-quiz",
-                                                   "byte 0x98 in %n more lines, from this one on, "
-                                                   "is no character in Windows-1251: the button "
-                                                   "shows a placeholder for it",
-                                                   nullptr, more))
+          QCoreApplication::translate("velmor-quiz",
+                                      "byte 0x98 in %n more lines, from this one on, "
+                                      "is no character in Windows-1251: the button "
+                                      "shows a placeholder for it",
+                                      nullptr, more)
               .toStdString());
     }
   }
@@ -1413,6 +1390,7 @@ std::vector<TAnswerFinding> TAnswerCheck::Findings(const std::vector<TAnswerText
     if (!FMetrics) FMetrics = std::make_unique<TAnswerButtonMetrics>();
     const int width = FMetrics->TextWidth(answer);
     if (width <= FMetrics->VisibleWidth()) continue;
+    const int bytes = static_cast<int>(lines[i].Length);
     if (cut(lines[i]))
       // Only the line's beginning is measured: it already takes more than the button shows.
       add(i, TSeverity::Error, "answer-too-wide",
@@ -1420,7 +1398,7 @@ std::vector<TAnswerFinding> TAnswerCheck::Findings(const std::vector<TAnswerText
               "velmor-quiz",
               "the answer is %n bytes long, far wider than the %1 pixels that the button "
               "shows, so the pupil sees it cut at both ends: %2",
-              nullptr, int(lines[i].Length))
+              nullptr, bytes)
               .arg(QString::number(FMetrics->VisibleWidth()), Q(Quoted(answer)))
               .toStdString());
     else
@@ -1485,18 +1463,12 @@ void PrintReport(const TCheckReport& report, std::ostream& out) {
           << "\n";
       continue;
     }
-    // Each count in two texts, for the English forms; the translations count in their own.
     const QString questions =
-        s.Questions == 1
-            ? QCoreApplication::translate("velmor-quiz", "%n question", nullptr, s.Questions)
-            : QCoreApplication::translate("velmor-quiz", "%n questions", nullptr, s.Questions);
+        QCoreApplication::translate("velmor-quiz", "%n questions", nullptr, s.Questions);
     const QString errors =
-        s.Errors == 1 ? QCoreApplication::translate("velmor-quiz", "%n error", nullptr, s.Errors)
-                      : QCoreApplication::translate("velmor-quiz", "%n errors", nullptr, s.Errors);
+        QCoreApplication::translate("velmor-quiz", "%n errors", nullptr, s.Errors);
     const QString warnings =
-        s.Warnings == 1
-            ? QCoreApplication::translate("velmor-quiz", "%n warning", nullptr, s.Warnings)
-            : QCoreApplication::translate("velmor-quiz", "%n warnings", nullptr, s.Warnings);
+        QCoreApplication::translate("velmor-quiz", "%n warnings", nullptr, s.Warnings);
     const QString count =
         s.CountValid ? Q(s.Count)
                      : QCoreApplication::translate("velmor-quiz", "none that the quiz reads");

@@ -285,17 +285,10 @@ int DescribeFolder(const std::string& Folder, const std::string& Output, std::os
       err << "velmor-quiz: " << WriteProblem(error, output) << "\n";
     return 2;
   }
-  // Two texts for the English forms of the count of questions; the translations count in their own.
-  out << (questions == 1
-              ? QCoreApplication::translate("velmor-quiz",
-                                            "wrote %1: %n question, %2 with the text their picture "
-                                            "carries, %3 read by OCR, %4 without text",
-                                            nullptr, questions)
-              : QCoreApplication::translate(
-                    "velmor-quiz",
-                    "wrote %1: %n questions, %2 with the text their picture "
-                    "carries, %3 read by OCR, %4 without text",
-                    nullptr, questions))
+  out << QCoreApplication::translate("velmor-quiz",
+                                     "wrote %1: %n questions, %2 with the text their picture "
+                                     "carries, %3 read by OCR, %4 without text",
+                                     nullptr, questions)
              .arg(Q(Shown(output)), QString::number(carried), QString::number(read),
                   QString::number(without))
              .toStdString()

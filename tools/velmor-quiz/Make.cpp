@@ -802,16 +802,9 @@ int TMaker::Finish() {
   const QString made =
       QDir::cleanPath(FRis) + "/" + QFileInfo(QString::fromStdString(summary.File)).fileName();
   const QString first = Q(FQuestions.front().PictureName), last = Q(FQuestions.back().PictureName);
-  // Two texts for the English forms, each counted in the translations' own forms.
-  FOut << (summary.Questions == 1
-               ? QCoreApplication::translate(
-                     "velmor-quiz",
-                     "%1: %n question, pictures %2.jpg to %3.jpg; checked, no errors", nullptr,
-                     summary.Questions)
-               : QCoreApplication::translate(
-                     "velmor-quiz",
-                     "%1: %n questions, pictures %2.jpg to %3.jpg; checked, no errors", nullptr,
-                     summary.Questions))
+  FOut << QCoreApplication::translate(
+              "velmor-quiz", "%1: %n questions, pictures %2.jpg to %3.jpg; checked, no errors",
+              nullptr, summary.Questions)
               .arg(made, first, last)
               .toStdString()
        << "\n";
