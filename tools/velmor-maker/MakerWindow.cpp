@@ -5,6 +5,7 @@
 #include "Files.h"
 #include "Make.h"
 #include "QuestionPreview.h"
+#include "app/QuizTexts.h"
 #include "platform/PlainFile.h"
 
 #include <QCoreApplication>
@@ -45,8 +46,9 @@ int QuestionOfLine(const std::vector<TSourceQuestion>& Questions, int Line) {
   return Line > 0 ? found : -1;
 }
 
-QString QuestionFileName(const QString& Language) {
-  return Language == "ru" ? "voprru.txt" : "vopruk.txt";
+// The quiz's question file of a language, relative to the quiz folder.
+const char* QuestionFileName(const QString& Language) {
+  return (Language == "ru" ? kRussian : kUkrainian).QuestionFileName;
 }
 
 }  // namespace
@@ -269,8 +271,7 @@ void TMakerWindow::UpdateActions() {
   const bool haveSource = !FSource.isEmpty();
   const bool haveFolder = !QuizFolder().trimmed().isEmpty();
   const bool made =
-      haveFolder &&
-      QFileInfo::exists(QDir(QuizFolder()).filePath("Ris/" + QuestionFileName(Language())));
+      haveFolder && QFileInfo::exists(QDir(QuizFolder()).filePath(QuestionFileName(Language())));
   FMakeButton->setEnabled(haveSource && haveFolder && !making);
   FMenuButton->setEnabled(haveSource && made && !making);
   FPlayButton->setEnabled(made && !making);

@@ -5,6 +5,7 @@
 #include "JPEGEnd.h"
 #include "app/QuestionFile.h"
 #include "app/QuizRules.h"
+#include "app/QuizTexts.h"
 #include "app/Unit1.h"
 #include "platform/Canvas.h"
 #include "platform/CustomControl.h"
@@ -55,14 +56,6 @@ constexpr int kShownQuestions = 255;
 constexpr int kMostCounted = std::numeric_limits<int>::max() - kShownQuestions - 1;
 // Of the lines holding a byte 0x98, the first this many are reported each, the rest in one sum.
 constexpr int kListedUndefined = 10;
-
-struct TLanguage {
-  const char* File;
-  const char* Box;
-  const char* Other;
-};
-constexpr TLanguage kLanguages[] = {{"Ris/vopruk.txt", "Uk", "Ris/voprru.txt"},
-                                    {"Ris/voprru.txt", "Ru", "Ris/vopruk.txt"}};
 
 std::string Utf8(const std::string& win1251) { return Win1251ToUnicode(win1251).toStdString(); }
 
@@ -572,7 +565,7 @@ class TChecker {
 public:
   explicit TChecker(TCheckReport& report) : FReport(report) {}
 
-  void CheckFile(const TLanguage& language);
+  void CheckFile(const TQuizLanguage& language);
   void CheckLanguages();
 
 private:
@@ -609,10 +602,10 @@ private:
 void TChecker::CheckLanguages() {
   const bool uk = FReport.Files[0].Present, ru = FReport.Files[1].Present;
   if (uk == ru) return;
-  const TLanguage& missing = uk ? kLanguages[1] : kLanguages[0];
-  FFile = missing.File;
+  const TQuizLanguage& missing = uk ? kRussian : kUkrainian;
+  FFile = missing.QuestionFileName;
   // The warning is the missing file's, and counts in its summary.
-  const QString standing = WhatStandsThere(missing.File);
+  const QString standing = WhatStandsThere(missing.QuestionFileName);
   FReport.Findings.push_back(
       {FFile, 0, 0, TSeverity::Warning, "one-language",
        (standing.isEmpty()
@@ -620,25 +613,25 @@ void TChecker::CheckLanguages() {
                                           "there is no %1: a pupil who ticks \"%2\" and presses "
                                           "\"Почати\" sees \"Текстовий файл не знайдено!\" on the "
                                           "first answer button")
-                  .arg(Q(missing.File), Q(missing.Box))
+                  .arg(Q(missing.QuestionFileName), Q(missing.BoxCaption))
             : QCoreApplication::translate("velmor-quiz",
                                           "%1 is %3, not a file: a pupil who ticks \"%2\" and "
                                           "presses \"Почати\" sees \"Текстовий файл не знайдено!\" "
                                           "on the first answer button")
-                  .arg(Q(missing.File), Q(missing.Box), standing))
+                  .arg(Q(missing.QuestionFileName), Q(missing.BoxCaption), standing))
            .toStdString()});
   FReport.Files[uk ? 1 : 0].Warnings++;
 }
 
-void TChecker::CheckFile(const TLanguage& language) {
-  FFile = language.File;
+void TChecker::CheckFile(const TQuizLanguage& language) {
+  FFile = language.QuestionFileName;
   FReport.Files.push_back({});
   TFileSummary& summary = FReport.Files.back();
   summary.File = FFile;
   const std::string& path = FFile;
   if (!FileExists(path)) {
-    const TLanguage& other = &language == &kLanguages[0] ? kLanguages[1] : kLanguages[0];
-    if (!FileExists(other.File)) {
+    const TQuizLanguage& other = &language == &kUkrainian ? kRussian : kUkrainian;
+    if (!FileExists(other.QuestionFileName)) {
       const QString standing = WhatStandsThere(path);
       Add(0, 0, TSeverity::Error, "no-question-file",
           (standing.isEmpty()
@@ -1438,7 +1431,7 @@ private:
 TCheckReport CheckFolder(const std::string& folder) {
   const std::optional<TFinding> restored = RestoreKeptQuiz(folder);
   TFolderScope scope(folder);
-  if (!scope.Entered() || !QFileInfo(QStringLiteral("Ris")).isDir())
+  if (!scope.Entered() || !QFileInfo(QString::fromLatin1(kPictureFolder)).isDir())
     throw TCheckFailure{QCoreApplication::translate("velmor-quiz",
                                                     "there is no folder %1/Ris: a quiz folder "
                                                     "holds its questions and pictures in Ris")
@@ -1447,7 +1440,8 @@ TCheckReport CheckFolder(const std::string& folder) {
   TCheckReport report;
   if (restored) report.Findings.push_back(*restored);
   TChecker checker(report);
-  for (const TLanguage& language : kLanguages) checker.CheckFile(language);
+  checker.CheckFile(kUkrainian);
+  checker.CheckFile(kRussian);
   checker.CheckLanguages();
   return report;
 }

@@ -5,6 +5,7 @@
 #include "Ocr.h"
 #include "QuestionText.h"
 #include "app/QuestionFile.h"
+#include "app/QuizTexts.h"
 #include "platform/Exceptions.h"
 #include "platform/JPEGImage.h"
 #include "platform/PlainFile.h"
@@ -55,7 +56,8 @@ struct TLanguage {
   const char* File;
   const char* Ocr;  // the name of Tesseract's data
 };
-constexpr TLanguage kLanguages[] = {{"Ris/vopruk.txt", "ukr"}, {"Ris/voprru.txt", "rus"}};
+constexpr TLanguage kLanguages[] = {{kUkrainian.QuestionFileName, "ukr"},
+                                    {kRussian.QuestionFileName, "rus"}};
 
 // The path as Qt names it, from the bytes PicturePath gives.
 QString PathText(const std::string& Path) {
@@ -76,7 +78,9 @@ public:
     FEntered = QDir::setCurrent(QString::fromStdString(Folder));
   }
   ~TFolderScope() { QDir::setCurrent(FPrevious); }
-  bool Entered() const { return FEntered && QFileInfo(QStringLiteral("Ris")).isDir(); }
+  bool Entered() const {
+    return FEntered && QFileInfo(QString::fromLatin1(kPictureFolder)).isDir();
+  }
 
 private:
   QString FPrevious;

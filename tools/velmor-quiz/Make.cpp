@@ -6,6 +6,7 @@
 #include "Photo.h"
 #include "QuestionText.h"
 #include "Render.h"
+#include "app/QuizTexts.h"
 #include "platform/PlainFile.h"
 #include "platform/Win1251.h"
 
@@ -72,11 +73,21 @@ char32_t Nearest(char32_t c) {
   return 0;
 }
 
+// The quiz's question file of a language ("uk" or "ru"), relative to the quiz folder.
+const char* QuestionFile(const std::string& language) {
+  return (language == "uk" ? kUkrainian : kRussian).QuestionFileName;
+}
+
+// The quiz's picture folder, where its question files lie too, as a name in the quiz folder.
+QString RisName() { return QString::fromLatin1(kPictureFolder).chopped(1); }
+
 // Puts the files of an existing Ris folder into the new one, except those that this run makes
 // anew: the language's question file and its pictures. Hard links leave them untouched.
 bool KeepOthers(const TFolder& from, const TFolder& to, const QString& language, bool top = true) {
-  const QRegularExpression own("^" + language + "[0-9]+\\.jpg$");
-  const QString questionFile = language == "uk" ? "vopruk.txt" : "voprru.txt";
+  const QRegularExpression own("^" + language + "[0-9]+" +
+                               QRegularExpression::escape(QString::fromLatin1(kPictureSuffix)) +
+                               "$");
+  const QString questionFile = QFileInfo(QuestionFile(language.toStdString())).fileName();
   for (const QString& name : from.Names()) {
     if (top && (name == questionFile || own.match(name).hasMatch())) continue;
     if (from.Kind(name) == TFolder::TKind::Folder) {
@@ -167,9 +178,8 @@ private:
   int PrintErrors();
   void PrintFindings(const TCheckReport& report, bool errorsOnly, std::ostream& to);
   void WriteLauncher(const QString& folder);
-  const char* QuestionFileName() const {
-    return FOptions.Language == "uk" ? "vopruk.txt" : "voprru.txt";
-  }
+  // The question file's name in the Ris folder.
+  QString QuestionFileName() const { return QFileInfo(QuestionFile(FOptions.Language)).fileName(); }
   std::string Where(int line, int column) const {
     std::string where = FOptions.Source;
     if (line > 0) where += ":" + std::to_string(line);
@@ -178,7 +188,7 @@ private:
   }
   // A file of the new Ris folder by the name it will have in the teacher's folder; the work
   // folder is no concern of hers.
-  QString Shown(const QString& name) const { return QDir(FFolder).filePath("Ris/" + name); }
+  QString Shown(const QString& name) const { return QDir(FFolder).filePath(kPictureFolder + name); }
   int WriteFailed(int code, const QString& name) {
     FErr << "velmor-quiz: " << WriteProblem(code, Shown(name)) << "\n";
     return 2;
@@ -364,7 +374,7 @@ void TMaker::RemoveLeftovers() {
     if (work.IsAt(FTarget, name)) FTarget.Remove(name);
   }
   if (FTarget.Kind(kKeptQuizName) == TFolder::TKind::Folder &&
-      FTarget.Kind("Ris") == TFolder::TKind::Folder)
+      FTarget.Kind(RisName()) == TFolder::TKind::Folder)
     FTarget.Remove(kKeptQuizName);
 }
 
@@ -374,12 +384,12 @@ int TMaker::PrepareTarget() {
   if (const int error = MakeFolders(FFolder)) {
     FErr << "velmor-quiz: "
          << QCoreApplication::translate("velmor-quiz", "cannot make the folder %1: %2")
-                .arg(Q(FOptions.Folder), Q(WriteReason(error, QDir(FFolder).filePath("Ris"))))
+                .arg(Q(FOptions.Folder), Q(WriteReason(error, QDir(FFolder).filePath(RisName()))))
                 .toStdString()
          << "\n";
     return 2;
   }
-  FRis = QDir(FFolder).filePath("Ris");
+  FRis = QDir(FFolder).filePath(RisName());
   if (const int error = FTarget.Open(FFolder)) {
     FErr << "velmor-quiz: "
          << (QFileInfo(FFolder).isSymLink()
@@ -429,10 +439,10 @@ int TMaker::PrepareTarget() {
          << "\n";
   RemoveLeftovers();
 
-  const TFolder::TKind risKind = FTarget.Kind("Ris");
+  const TFolder::TKind risKind = FTarget.Kind(RisName());
   FRisExists = risKind != TFolder::TKind::None;
   TFolder oldRis;
-  if (FRisExists && (risKind != TFolder::TKind::Folder || oldRis.Open(FTarget, "Ris") != 0)) {
+  if (FRisExists && (risKind != TFolder::TKind::Folder || oldRis.Open(FTarget, RisName()) != 0)) {
     FErr << "velmor-quiz: "
          << QCoreApplication::translate("velmor-quiz", "%1 is not a folder; move it away first")
                 .arg(FRis)
@@ -470,8 +480,8 @@ int TMaker::PrepareTarget() {
                                                "A work folder of velmor-quiz make; a later run "
                                                "removes it when that run was stopped.\n"))
     return WriteFailed(markError, QString());
-  if (const int risError = FWork.MakeFolder("Ris")) return WriteFailed(risError, QString());
-  if (const int risError = FNewRis.Open(FWork, "Ris")) return WriteFailed(risError, QString());
+  if (const int risError = FWork.MakeFolder(RisName())) return WriteFailed(risError, QString());
+  if (const int risError = FNewRis.Open(FWork, RisName())) return WriteFailed(risError, QString());
   if (FRisExists && !KeepOthers(oldRis, FNewRis, QString::fromStdString(FOptions.Language))) {
     FErr << "velmor-quiz: "
          << QCoreApplication::translate(
@@ -512,7 +522,7 @@ int TMaker::Draw(const TSource& source) {
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "jpeg");
     writer.setQuality(kJpegQuality);
-    const QString name = QString::fromStdString(FQuestions[q].PictureName) + ".jpg";
+    const QString name = QString::fromStdString(FQuestions[q].PictureName) + kPictureSuffix;
     if (!writer.write(*picture)) {
       FErr << "velmor-quiz: "
            << QCoreApplication::translate("velmor-quiz", "cannot make %1: %2")
@@ -564,10 +574,11 @@ void TMaker::PrintFindings(const TCheckReport& report, bool errorsOnly, std::ost
     if (errorsOnly && f.Severity != TSeverity::Error) continue;
     // Notes (pictures of the other language without their question's text) are for `check`.
     if (f.Kind == "one-language" || f.Severity == TSeverity::Note) continue;
-    std::string where = "Ris/" + QFileInfo(QString::fromStdString(f.File)).fileName().toStdString();
+    std::string where =
+        kPictureFolder + QFileInfo(QString::fromStdString(f.File)).fileName().toStdString();
     if (f.Line > 0) where += ":" + std::to_string(f.Line);
     // A finding in one of this run's answers points at the source line it came from.
-    const bool ours = f.File == std::string("Ris/") + QuestionFileName();
+    const bool ours = f.File == QuestionFile(FOptions.Language);
     if (ours && f.Question > 0 && f.Question <= int(FQuestions.size()) && f.Line >= 2) {
       const TQuestionOut& q = FQuestions[f.Question - 1];
       const int index = (f.Line - 2) % 6 - 1;
@@ -742,17 +753,17 @@ std::optional<QString> TMaker::ReadSource(int& status) {
 std::string TMaker::PutInPlace() {
   FNewRis.Close();
   if (!FRisExists) {
-    const int error = FWork.Rename("Ris", FTarget, "Ris");
+    const int error = FWork.Rename(RisName(), FTarget, RisName());
     return error == 0 ? "" : SystemText(error);
   }
-  const int exchange = FWork.Exchange("Ris", FTarget, "Ris");
+  const int exchange = FWork.Exchange(RisName(), FTarget, RisName());
   if (exchange == 0) return "";
   if (exchange != EINVAL) return SystemText(exchange);
-  if (const int error = FTarget.Rename("Ris", FTarget, kKeptQuizName)) return SystemText(error);
+  if (const int error = FTarget.Rename(RisName(), FTarget, kKeptQuizName)) return SystemText(error);
   // As if killed here: nothing more of this run happens.
   if (TestFault("stop-between-renames")) std::_Exit(3);
-  if (const int error = FWork.Rename("Ris", FTarget, "Ris")) {
-    FTarget.Rename(kKeptQuizName, FTarget, "Ris");
+  if (const int error = FWork.Rename(RisName(), FTarget, RisName())) {
+    FTarget.Rename(kKeptQuizName, FTarget, RisName());
     return SystemText(error);
   }
   // The old quiz goes only once the new one's name is on the disk.
@@ -772,7 +783,7 @@ int TMaker::Finish() {
   }
   // Errors in the other language's files are the teacher's to fix there; this run answers for
   // the files it wrote.
-  const std::string ownFile = std::string("Ris/") + QuestionFileName();
+  const std::string ownFile = QuestionFile(FOptions.Language);
   const bool ownErrors = std::any_of(
       report.Findings.begin(), report.Findings.end(),
       [&](const TFinding& f) { return f.Severity == TSeverity::Error && f.File == ownFile; });
